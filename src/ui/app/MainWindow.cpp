@@ -501,24 +501,20 @@ void MainWindow::onUndoRedo() {
     GraphMgr* graph = GraphMgr::instance();
     const graph::Command* top = graph->undoStep(0);
     const bool couldRedo = graph->canRedoEdit();
-    CommandRefusal::runWhenIdle(this, undo ? "undo" : "redo", [this, undo, top, couldRedo] {
-        GraphMgr* graph = GraphMgr::instance();
-        if (graph->undoStep(0) != top || graph->canRedoEdit() != couldRedo) {
-            qxmesh::logAt(qxmesh::LogLevel::Info,
-                          "window: \"%s\" is given up: the history changed meanwhile\n",
-                          undo ? "undo" : "redo");
-            QString name = TextMgr::get(undo ? TextId::MenuUndo : TextId::MenuRedo);
-            name.remove(QLatin1Char('&'));
-            MsgBox::showWarning(this, TextMgr::get(TextId::TitleWarning),
-                                TextMgr::get(TextId::MsgCommandGivenUpPlateChanged).arg(name));
-            return;
-        }
-        if (undo) {
-            graph->undoEdit();
-        } else {
-            graph->redoEdit();
-        }
-    });
+    CommandRefusal::runWhenIdle(this, undo ? "undo" : "redo",
+                                CommandRefusal::asLongAs(undo ? TextId::MenuUndo : TextId::MenuRedo,
+                                                         [top, couldRedo] {
+                                                             GraphMgr* now = GraphMgr::instance();
+                                                             return now->undoStep(0) == top &&
+                                                                    now->canRedoEdit() == couldRedo;
+                                                         }),
+                                [undo] {
+                                    if (undo) {
+                                        GraphMgr::instance()->undoEdit();
+                                    } else {
+                                        GraphMgr::instance()->redoEdit();
+                                    }
+                                });
 }
 
 void MainWindow::onClearUndoStack() {

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <optional>
 
 namespace {
@@ -50,6 +51,7 @@ struct Press {
     Models models;
     Revisions revisions; // of `models` when chosen
     bool wholePlate = false;
+    std::function<bool()> unchanged; // null: nothing beyond the models
 
     bool same(const Press& other) const { return key == other.key && models == other.models; }
 };
@@ -227,9 +229,11 @@ public:
             }
             qxmesh::logAt(qxmesh::LogLevel::Info, "CommandRefusal: \"%s\" runs now\n",
                           entry.press.key.constData());
+            const std::map<const graph::Model*, unsigned long long> before = waitingRevisions();
             m_running = true;
             run(entry.press, entry.command);
             m_running = false;
+            ownChangesTaken(before);
         }
         if (m_entries.empty()) {
             m_poll.stop();
@@ -252,6 +256,34 @@ private:
                 drain();
             },
             Qt::QueuedConnection);
+    }
+
+    // What the models the waiting commands were chosen for are now.
+    std::map<const graph::Model*, unsigned long long> waitingRevisions() const {
+        std::map<const graph::Model*, unsigned long long> now;
+        for (const Entry& e : m_entries) {
+            for (const auto& model : e.press.models) {
+                now.emplace(model.get(), model->revision());
+            }
+        }
+        return now;
+    }
+
+    // A command the user chose, carried out from here, changed models that
+    // later commands were chosen for (two values typed for one model while a
+    // task ran, a duplicate after a move): those were chosen after it, so
+    // what it did is no change "meanwhile" for them. A model changed before
+    // (by the task) stays changed for them.
+    void ownChangesTaken(const std::map<const graph::Model*, unsigned long long>& before) {
+        for (Entry& e : m_entries) {
+            Press& p = e.press;
+            for (size_t i = 0; i < p.models.size() && i < p.revisions.size(); ++i) {
+                const auto was = before.find(p.models[i].get());
+                if (was != before.end() && was->second == p.revisions[i]) {
+                    p.revisions[i] = p.models[i]->revision();
+                }
+            }
+        }
     }
 
     // Commands whose window or panel has gone (the program closes) are not
@@ -281,29 +313,23 @@ private:
 
     static bool stillChosen(const Entry& entry) {
         const Models& models = entry.press.models;
-        if (models.empty() && !entry.press.wholePlate) {
+        if (models.empty() && !entry.press.wholePlate && !entry.press.unchanged) {
             return true;
         }
         GraphMgr* graph = GraphMgr::instance();
-        const char* why = nullptr;
-        TextId text = TextId::MsgCommandGivenUpModelGone;
+        TextId why;
         if (graph->presentOf(models).size() != models.size()) {
-            why = "a model it was chosen for has gone";
+            why = TextId::MsgCommandGivenUpModelGone;
         } else if (entry.press.wholePlate && modelCount() != models.size()) {
-            why = "models came onto the platform meanwhile";
-            text = TextId::MsgCommandGivenUpPlateChanged;
+            why = TextId::MsgCommandGivenUpPlateChanged;
         } else if (revisionsOf(models) != entry.press.revisions) {
-            why = "a model it was chosen for was changed meanwhile";
-            text = TextId::MsgCommandGivenUpModelChanged;
+            why = TextId::MsgCommandGivenUpModelChanged;
+        } else if (entry.press.unchanged && !entry.press.unchanged()) {
+            why = TextId::MsgCommandGivenUpPlateChanged;
         } else {
             return true;
         }
-        qxmesh::logAt(qxmesh::LogLevel::Info, "CommandRefusal: \"%s\" is given up: %s\n",
-                      entry.press.key.constData(), why);
-        QString name = TextMgr::get(entry.name);
-        name.remove(QLatin1Char('&'));
-        MsgBox::showWarning(entry.parent, TextMgr::get(TextId::TitleWarning),
-                            TextMgr::get(text).arg(name));
+        CommandRefusal::tellGivenUp(entry.parent, entry.press.key.constData(), entry.name, why);
         return false;
     }
 
@@ -354,6 +380,33 @@ Chosen plate(TextId name) {
     return chosen;
 }
 
+Chosen asLongAs(TextId name, std::function<bool()> unchanged) {
+    Chosen chosen{{}, name};
+    chosen.unchanged = std::move(unchanged);
+    return chosen;
+}
+
+void tellGivenUp(QWidget* parent, const char* key, TextId name, TextId why) {
+    const char* reason = "it can no longer be carried out as chosen";
+    switch (why) {
+    case TextId::MsgCommandGivenUpModelGone:
+        reason = "a model it was chosen for has gone";
+        break;
+    case TextId::MsgCommandGivenUpModelChanged:
+        reason = "a model it was chosen for was changed meanwhile";
+        break;
+    case TextId::MsgCommandGivenUpPlateChanged:
+        reason = "the platform was changed meanwhile";
+        break;
+    default:
+        break;
+    }
+    qxmesh::logAt(qxmesh::LogLevel::Info, "CommandRefusal: \"%s\" is given up: %s\n", key, reason);
+    QString shown = TextMgr::get(name);
+    shown.remove(QLatin1Char('&'));
+    MsgBox::showWarning(parent, TextMgr::get(TextId::TitleWarning), TextMgr::get(why).arg(shown));
+}
+
 bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command,
                  std::function<bool()> otherWork, QObject* context) {
     return runWhenIdle(parent, key, Chosen{{}, TextId(0)}, std::move(command), std::move(otherWork),
@@ -365,7 +418,7 @@ bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<
     PendingCommands& pending = PendingCommands::instance();
     chosen = stamped(std::move(chosen));
     Press press{QByteArray(key), std::move(chosen.models), std::move(chosen.revisions),
-                chosen.wholePlate};
+                chosen.wholePlate, std::move(chosen.unchanged)};
     if (pending.repeats(press)) {
         // A double click, or a key held down: the first press is carried out.
         qxmesh::logAt(qxmesh::LogLevel::Info,

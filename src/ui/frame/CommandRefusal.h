@@ -38,6 +38,11 @@ struct Chosen {
     // The models are all the document held: the command acts on the plate as
     // a whole, which must hold exactly those, as they were, when it runs.
     bool wholePlate = false;
+    // What else the command was chosen for, where that is not a model (the
+    // step on top of the history, the job the G-code bar offers): whether it
+    // is still as it was at the press. Held, the command is given up when
+    // this answers false.
+    std::function<bool()> unchanged = nullptr;
 };
 
 // A command named `name` that acts on the models picked now.
@@ -47,6 +52,16 @@ Chosen picked(TextId name);
 // in the document (none on an empty plate). Held, it is given up when a model
 // came, went or was changed meanwhile.
 Chosen plate(TextId name);
+
+// A command named `name` that acts on what `unchanged` looks at; held, it is
+// given up when that changed meanwhile.
+Chosen asLongAs(TextId name, std::function<bool()> unchanged);
+
+// Tells that the command `key`, shown as `name`, was given up, and why
+// (`why`: one of the MsgCommandGivenUp texts): a line in the log and a
+// warning over `parent`. For a command that finds out itself, as it runs,
+// that it can no longer be carried out as chosen.
+void tellGivenUp(QWidget* parent, const char* key, TextId name, TextId why);
 
 // Runs `command` now when no task runs and `otherWork` (work of the caller's
 // own that holds the command back the same way, such as a job being sent to

@@ -19,7 +19,6 @@
 #include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/PublicFunc.h"
-#include "qxmesh/src/Log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -247,18 +246,8 @@ void SliceDlgAid::loadTmpGcode() {
     // away: the preview is given up aloud rather than dropped unsaid.
     CommandRefusal::runWhenIdle(
         mainWnd(), "preview",
-        [this] {
-            if (tmpGcodeValid()) {
-                startLoad();
-                return;
-            }
-            qxmesh::logAt(qxmesh::LogLevel::Info,
-                          "slice: \"preview\" is given up: the platform was changed meanwhile\n");
-            MsgBox::showWarning(mainWnd(), TextMgr::get(TextId::TitleWarning),
-                                TextMgr::get(TextId::MsgCommandGivenUpPlateChanged)
-                                    .arg(TextMgr::get(TextId::GcodeSlicePreview)));
-        },
-        nullptr, this);
+        CommandRefusal::asLongAs(TextId::GcodeSlicePreview, [this] { return tmpGcodeValid(); }),
+        [this] { startLoad(); }, nullptr, this);
 }
 
 void SliceDlgAid::exportTmpGcode() {

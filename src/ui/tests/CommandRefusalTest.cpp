@@ -192,28 +192,33 @@ TEST_F(CommandRefusalTest, AHeldCommandWhoseModelHasGoneIsGivenUpAloud) {
 
 // What ran meanwhile changed a model a held command was chosen for: the
 // command is given up and the window says why. A change to another model, or
-// none, lets it run.
+// none, lets it run; so does a change made by a command the user chose before
+// it, held for the same task (a value typed, then Duplicate): the user chose
+// the second after the first.
 TEST_F(CommandRefusalTest, AHeldCommandWhoseModelWasChangedIsGivenUpAloud) {
     using Change = std::function<void(graph::Model&)>;
     const qxmesh::Vector3 centre(0, 0, 0);
     const qxmesh::Vector3 up(0, 0, 1);
+    const Change move = [](graph::Model& m) { m.translate(qxmesh::Vector3(30, 0, 0), true); };
     struct Case {
         const char* name;
-        bool forOther; // the change is made to the other cube
-        Change change; // made by a command held before
+        bool forOther;    // the change is made to the other cube
+        Change change;    // made by the task (its result), or
+        bool byHeldFirst; // by a command held before, chosen by the user
         bool givenUp;
     };
     const Case cases[] = {
-        {"nothing changed", false, [](graph::Model&) {}, false},
-        {"the other model moved", true,
-         [](graph::Model& m) { m.translate(qxmesh::Vector3(30, 0, 0), true); }, false},
-        {"moved", false, [](graph::Model& m) { m.translate(qxmesh::Vector3(30, 0, 0), true); },
-         true},
+        {"nothing changed", false, [](graph::Model&) {}, false, false},
+        {"the other model moved", true, move, false, false},
+        {"moved", false, move, false, true},
         {"scaled", false, [centre](graph::Model& m) { m.scale(qxmesh::Vector3(2, 2, 2), centre); },
-         true},
-        {"turned", false, [=](graph::Model& m) { m.rotate(up, 0.5f, centre); }, true},
+         false, true},
+        {"turned", false, [=](graph::Model& m) { m.rotate(up, 0.5f, centre); }, false, true},
         {"a support made on it", false,
-         [this](graph::Model&) { scenetest::attachSupport(first, 0); }, true},
+         [this](graph::Model&) { scenetest::attachSupport(first, 0); }, false, true},
+        {"moved by a command chosen before it", false, move, true, false},
+        {"turned by a command chosen before it", false,
+         [=](graph::Model& m) { m.rotate(up, 0.5f, centre); }, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,18 +232,27 @@ TEST_F(CommandRefusalTest, AHeldCommandWhoseModelWasChangedIsGivenUpAloud) {
         {
             BlockingTask busy;
             ASSERT_TRUE(busy.start());
-            CommandRefusal::runWhenIdle(nullptr, "change", [&] {
+            auto change = [&] {
                 c.change(changed);
                 changeRan = true;
-            });
+            };
+            if (c.byHeldFirst) {
+                CommandRefusal::runWhenIdle(nullptr, "change", {{first}, TextId::TitleMove},
+                                            change);
+            }
             CommandRefusal::runWhenIdle(nullptr, "duplicate", {{first}, TextId::MenuDuplicate},
                                         [&duplicated] { duplicated = true; });
+            if (!c.byHeldFirst) {
+                change(); // the task's result, taken in before its stop
+            }
         }
         ASSERT_TRUE(qxtest::waitFor([&] { return changeRan; }));
-        ASSERT_TRUE(qxtest::waitFor([&] { return duplicated || script.seen.size() == 3; }));
+        const size_t boxes = c.byHeldFirst ? 2 : 1;
+        ASSERT_TRUE(qxtest::waitFor(
+            [&] { return duplicated || script.seen.size() == boxes + (c.givenUp ? 1 : 0); }));
         QCoreApplication::processEvents();
         EXPECT_EQ(duplicated, !c.givenUp);
-        std::vector<std::string> told{kBusy, kBusy};
+        std::vector<std::string> told(boxes, kBusy);
         if (c.givenUp) {
             told.push_back("\"Duplicate\" was given up: a model it was chosen for was changed "
                            "meanwhile.");

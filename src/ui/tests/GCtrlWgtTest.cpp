@@ -282,29 +282,42 @@ TEST_F(GCtrlWgtTest, SaveAndPrintWaitWhileATaskOrAnUploadRuns) {
     EXPECT_EQ(road.calls, QStringList({"exportTmpGcode"}));
 }
 
-// A save held for a task is for the job the bar offered at the press. When
-// what ran meanwhile took that job away (an edit of the plate ends the
-// result), the save is given up and the window says so; it is not handed
+// A save or a send held for a task is for the job the bar offered at the
+// press. When what ran meanwhile took that job away (an edit of the plate
+// ends the result), it is given up and the window says so; it is not handed
 // on, to be dropped without a word.
-TEST_F(GCtrlWgtTest, ASaveHeldForATaskThatEndedTheJobIsGivenUpAloud) {
-    Road road;
-    road.valid = true;
-    GCtrlWgt bar(nullptr, road.make());
-    BoxScript boxes({BoxScript::click("OK"), BoxScript::click("OK")});
-    {
-        BlockingTask blocking;
-        ASSERT_TRUE(blocking.start());
-        bar.saveButton()->click();
-        road.valid = false; // the edit the task made removed the result
+TEST_F(GCtrlWgtTest, ASaveOrSendHeldForATaskThatEndedTheJobIsGivenUpAloud) {
+    struct Case {
+        const char* name;
+        OverlayIconBtn* (GCtrlWgt::*button)() const;
+        const char* firstCall; // what the command does first once it runs
+    };
+    const Case cases[] = {
+        {"Save To Local", &GCtrlWgt::saveButton, "exportTmpGcode"},
+        {"Send To Printer", &GCtrlWgt::printButton, "checkAndSetCurrent"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Road road;
+        road.valid = true;
+        road.canSend = true;
+        GCtrlWgt bar(nullptr, road.make());
+        BoxScript boxes({BoxScript::click("OK"), BoxScript::click("OK")});
+        {
+            BlockingTask blocking;
+            ASSERT_TRUE(blocking.start());
+            (bar.*c.button)()->click();
+            road.valid = false; // the edit the task made removed the result
+        }
+        EXPECT_TRUE(qxtest::waitFor([&] { return boxes.done(); }));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(road.calls.contains(c.firstCall)) << road.calls.join(", ").toStdString();
+        ASSERT_EQ(boxes.seen.size(), 2u);
+        EXPECT_EQ(boxes.seen[0].text, "Last task is in progress, pending...");
+        EXPECT_EQ(boxes.seen[1].title, "Warning");
+        EXPECT_EQ(boxes.seen[1].text,
+                  QString("\"%1\" was given up: the platform was changed meanwhile.").arg(c.name));
     }
-    EXPECT_TRUE(qxtest::waitFor([&] { return boxes.done(); }));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(road.calls.contains("exportTmpGcode")) << road.calls.join(", ").toStdString();
-    ASSERT_EQ(boxes.seen.size(), 2u);
-    EXPECT_EQ(boxes.seen[0].text, "Last task is in progress, pending...");
-    EXPECT_EQ(boxes.seen[1].title, "Warning");
-    EXPECT_EQ(boxes.seen[1].text,
-              "\"Save To Local\" was given up: the platform was changed meanwhile.");
 }
 
 bool showsIcon(const QIcon& icon, const QString& path) {

@@ -1,12 +1,10 @@
 #include "src/ui/view/GCtrlWgt.h"
 
-#include "qxmesh/src/Log.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/CommandRefusal.h"
-#include "src/ui/frame/MsgBox.h"
 #include "src/ui/view/SliceBtn.h"
 
 #include <QEvent>
@@ -178,11 +176,12 @@ void GCtrlWgt::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void GCtrlWgt::runWhenIdle(const char* key, std::function<void()> command) {
+void GCtrlWgt::runWhenIdle(const char* key, CommandRefusal::Chosen chosen,
+                           std::function<void()> command) {
     // An upload to printers holds these back as a task does: they follow
     // once both have ended.
     CommandRefusal::runWhenIdle(
-        MainWndAid::instance()->mainWnd, key, std::move(command),
+        MainWndAid::instance()->mainWnd, key, std::move(chosen), std::move(command),
         [this] { return m_road.uploadBusy(); }, this);
 }
 
@@ -194,27 +193,23 @@ void GCtrlWgt::onPreviewBtnClicked() {
     m_road.loadTmpGcode();
 }
 
+CommandRefusal::Chosen GCtrlWgt::offeredJob(TextId name) {
+    // Held, a save or a send is for the job the bar offered at the press. An
+    // edit that ran meanwhile (a load, supports made) took that job away: the
+    // command is given up aloud rather than dropped unsaid.
+    if (!m_road.tmpGcodeValid()) {
+        return CommandRefusal::Chosen{{}, name};
+    }
+    return CommandRefusal::asLongAs(name, [this] { return m_road.tmpGcodeValid(); });
+}
+
 void GCtrlWgt::onSaveLocalGcode() {
-    // Held, it saves the job the bar offered at the press. An edit that ran
-    // meanwhile (a load, supports made) took that job away: the save is
-    // given up aloud rather than dropped unsaid.
-    const bool offered = m_road.tmpGcodeValid();
-    runWhenIdle("export job", [this, offered] {
-        if (offered && !m_road.tmpGcodeValid()) {
-            qxmesh::logAt(qxmesh::LogLevel::Info,
-                          "G-code bar: \"export job\" is given up: the platform was changed "
-                          "meanwhile\n");
-            MsgBox::showWarning(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleWarning),
-                                TextMgr::get(TextId::MsgCommandGivenUpPlateChanged)
-                                    .arg(TextMgr::get(TextId::GcodeSaveToLocal)));
-            return;
-        }
-        m_road.exportTmpGcode();
-    });
+    runWhenIdle("export job", offeredJob(TextId::GcodeSaveToLocal),
+                [this] { m_road.exportTmpGcode(); });
 }
 
 void GCtrlWgt::onSendPrinterBtnClicked() {
-    runWhenIdle("send job", [this] { sendToPrinter(); });
+    runWhenIdle("send job", offeredJob(TextId::GcodeSendToPrinter), [this] { sendToPrinter(); });
 }
 
 void GCtrlWgt::sendToPrinter() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/view/GCtrlRoad.h"
 #include "src/ui/view/OverlayBaseWgt.h"
 
@@ -55,9 +56,11 @@ private:
     void resetPreviewIcon();
     void setupLayout();
     void connectEvent();
-    // True when a task or an upload runs; the user is told so.
-    // Runs `command` now, or once no task runs and no upload is going on.
-    void runWhenIdle(const char* key, std::function<void()> command);
+    // Runs `command` now, or once no task runs and no upload is going on;
+    // held, only while what it was chosen for is as it was.
+    void runWhenIdle(const char* key, CommandRefusal::Chosen chosen, std::function<void()> command);
+    // The job the bar offers now, for the command `name`.
+    CommandRefusal::Chosen offeredJob(TextId name);
     void sendToPrinter();
 
     GCtrlRoad m_road;

@@ -9,7 +9,6 @@
 #include "src/back/UiStateMgr.h"
 #include "src/ui/frame/CommandRefusal.h"
 #include "src/ui/frame/DropShadowProc.h"
-#include "src/ui/frame/MsgBox.h"
 #include "src/ui/view/OverlayTitleWgt.h"
 
 #include <QByteArray>
@@ -181,14 +180,14 @@ void SideMenuDlg::editShown(const char* key, TextId name, std::function<void()> 
     }
     // A value whose edit ended as a task began reading the document: it is
     // applied once the task has ended, to the plate (a panel that does not
-    // follow the pick) or to the models it was typed for that are still on
-    // it. An edit chosen before it may have changed them: edits keep their
-    // order. When none of them is left, it is given up aloud, not dropped.
+    // follow the pick) or to the models it was typed for, when they are all
+    // still there as they were (an edit typed before it, held too, does not
+    // count as a change). Otherwise it is given up aloud, not dropped.
     QPointer<QWidget> parent = MainWndAid::instance()->mainWnd;
     const GraphMgr::Models models = m_pickDependent ? m_shown : GraphMgr::Models();
     const bool pickDependent = m_pickDependent;
     CommandRefusal::runWhenIdle(
-        parent, key,
+        parent, key, CommandRefusal::Chosen{models, name},
         [parent, key = QByteArray(key), name, models, pickDependent, edit] {
             if (!pickDependent) {
                 edit();
@@ -199,12 +198,8 @@ void SideMenuDlg::editShown(const char* key, TextId name, std::function<void()> 
                 edit();
                 return;
             }
-            qxmesh::logAt(qxmesh::LogLevel::Info,
-                          "side menu: \"%s\" is given up: its models have gone\n", key.constData());
-            QString text = TextMgr::get(name);
-            text.remove(QLatin1Char('&'));
-            MsgBox::showWarning(parent, TextMgr::get(TextId::TitleWarning),
-                                TextMgr::get(TextId::MsgCommandGivenUpModelGone).arg(text));
+            CommandRefusal::tellGivenUp(parent, key.constData(), name,
+                                        TextId::MsgCommandGivenUpModelGone);
         },
         nullptr, this);
 }
