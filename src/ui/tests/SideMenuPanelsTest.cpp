@@ -9,6 +9,7 @@
 #include "qxmesh/src/Mesh.h"
 #include "qxmesh/src/MeshLoader.h"
 #include "qxmesh/src/Simple3DObject.h"
+#include "qxmesh/src/base/Vector3.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/UiStateMgr.h"
@@ -544,6 +545,53 @@ TEST_F(SideMenuPanelsTest, AnEditHeldForModelsThatWentIsGivenUpAloud) {
     EXPECT_EQ(told.seen[2].text,
               "\"Move\" was given up: a model it was chosen for is no longer on the platform.");
     EXPECT_EQ(g->getModelCnt(), 0);
+}
+
+// Two values typed while a task runs are both applied in turn: the first
+// edit changes the model the second was typed for, but the user typed the
+// second after the first. A model the task itself changed meanwhile (a
+// generation made its supports; here it is moved) gives the edit up aloud.
+TEST_F(SideMenuPanelsTest, HeldEditsApplyInTurnUnlessTheTaskChangedTheirModel) {
+    struct Case {
+        const char* name;
+        bool taskMovesIt;
+    };
+    for (const Case c : {Case{"two values typed", false}, Case{"the task moved it", true}}) {
+        SCOPED_TRACE(c.name);
+        MoveDlg move(nullptr);
+        loadCube(20);
+        const float x = pos(0), y = pos(1);
+        GraphMgr::Models cube;
+        g->getPickedModelList(cube);
+        BoxScript told({BoxScript::click("OK"), BoxScript::click("OK"), BoxScript::click("OK"),
+                        BoxScript::click("OK")});
+        {
+            BlockingTask busy;
+            ASSERT_TRUE(busy.start());
+            ASSERT_TRUE(qxtest::waitFor([&] { return !move.concentWidget()->isEnabled(); }));
+            move.box(0)->setValue(x + 30);
+            move.box(1)->setValue(y + 20);
+            if (c.taskMovesIt) {
+                cube.front()->translate(qxmesh::Vector3(0, 0, 5), true);
+            }
+        }
+        // Two busy boxes, then a warning for each edit given up.
+        const size_t boxes = c.taskMovesIt ? 4 : 2;
+        ASSERT_TRUE(qxtest::waitFor([&] { return told.seen.size() >= boxes; }));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(told.seen.size(), boxes);
+        if (c.taskMovesIt) {
+            for (size_t i : {2, 3}) {
+                EXPECT_EQ(told.seen[i].text, "\"Move\" was given up: a model it was chosen for "
+                                             "was changed meanwhile.");
+            }
+            EXPECT_NEAR(pos(0), x, 1e-3);
+            EXPECT_NEAR(pos(1), y, 1e-3);
+        } else {
+            EXPECT_NEAR(pos(0), x + 30, 1e-3);
+            EXPECT_NEAR(pos(1), y + 20, 1e-3);
+        }
+    }
 }
 
 // A value being typed when the pick changes (a load picks what it brought)
