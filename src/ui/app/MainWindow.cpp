@@ -497,24 +497,27 @@ void MainWindow::onUndoRedo() {
     // The step the user takes back (or brings back) is the one the history
     // has on top now. Held for a task whose result became a step of its own
     // (supports made, a load, a cut), it would take back that result, which
-    // the user never saw when pressing: it is given up, and said so.
-    GraphMgr* graph = GraphMgr::instance();
-    const graph::Command* top = graph->undoStep(0);
-    const bool couldRedo = graph->canRedoEdit();
-    CommandRefusal::runWhenIdle(this, undo ? "undo" : "redo",
-                                CommandRefusal::asLongAs(undo ? TextId::MenuUndo : TextId::MenuRedo,
-                                                         [top, couldRedo] {
-                                                             GraphMgr* now = GraphMgr::instance();
-                                                             return now->undoStep(0) == top &&
-                                                                    now->canRedoEdit() == couldRedo;
-                                                         }),
-                                [undo] {
-                                    if (undo) {
-                                        GraphMgr::instance()->undoEdit();
-                                    } else {
-                                        GraphMgr::instance()->redoEdit();
-                                    }
-                                });
+    // the user never saw when pressing: it is given up, and said so. A step
+    // left by a command the user chose before it, held too, is the one it
+    // takes back, as it would without the task.
+    const auto history = [] {
+        GraphMgr* graph = GraphMgr::instance();
+        const graph::Command* top = graph->undoStep(0);
+        const bool couldRedo = graph->canRedoEdit();
+        return std::function<bool()>([top, couldRedo] {
+            GraphMgr* now = GraphMgr::instance();
+            return now->undoStep(0) == top && now->canRedoEdit() == couldRedo;
+        });
+    };
+    CommandRefusal::runWhenIdle(
+        this, undo ? "undo" : "redo",
+        CommandRefusal::asLongAsTaken(undo ? TextId::MenuUndo : TextId::MenuRedo, history), [undo] {
+            if (undo) {
+                GraphMgr::instance()->undoEdit();
+            } else {
+                GraphMgr::instance()->redoEdit();
+            }
+        });
 }
 
 void MainWindow::onClearUndoStack() {

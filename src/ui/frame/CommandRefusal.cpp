@@ -52,6 +52,7 @@ struct Press {
     Revisions revisions; // of `models` when chosen
     bool wholePlate = false;
     std::function<bool()> unchanged; // null: nothing beyond the models
+    std::function<std::function<bool()>()> retake;
 
     bool same(const Press& other) const { return key == other.key && models == other.models; }
 };
@@ -127,6 +128,7 @@ public:
         TextId name; // of a command chosen for models
         std::function<void()> command;
         std::function<bool()> otherWork;
+        bool unchangedBefore = false; // while one before it runs
 
         bool gone() const { return hadOwner && !owner; }
     };
@@ -230,6 +232,7 @@ public:
             qxmesh::logAt(qxmesh::LogLevel::Info, "CommandRefusal: \"%s\" runs now\n",
                           entry.press.key.constData());
             const std::map<const graph::Model*, unsigned long long> before = waitingRevisions();
+            markUnchanged();
             m_running = true;
             run(entry.press, entry.command);
             m_running = false;
@@ -269,6 +272,14 @@ private:
         return now;
     }
 
+    // Marks the waiting commands whose other things are as they were chosen
+    // and could be taken anew.
+    void markUnchanged() {
+        for (Entry& e : m_entries) {
+            e.unchangedBefore = e.press.retake && e.press.unchanged && e.press.unchanged();
+        }
+    }
+
     // A command the user chose, carried out from here, changed models that
     // later commands were chosen for (two values typed for one model while a
     // task ran, a duplicate after a move): those were chosen after it, so
@@ -277,6 +288,10 @@ private:
     void ownChangesTaken(const std::map<const graph::Model*, unsigned long long>& before) {
         for (Entry& e : m_entries) {
             Press& p = e.press;
+            if (e.unchangedBefore && !p.unchanged()) {
+                p.unchanged = p.retake();
+            }
+            e.unchangedBefore = false;
             for (size_t i = 0; i < p.models.size() && i < p.revisions.size(); ++i) {
                 const auto was = before.find(p.models[i].get());
                 if (was != before.end() && was->second == p.revisions[i]) {
@@ -386,6 +401,12 @@ Chosen asLongAs(TextId name, std::function<bool()> unchanged) {
     return chosen;
 }
 
+Chosen asLongAsTaken(TextId name, std::function<std::function<bool()>()> take) {
+    Chosen chosen = asLongAs(name, take());
+    chosen.retake = std::move(take);
+    return chosen;
+}
+
 void tellGivenUp(QWidget* parent, const char* key, TextId name, TextId why) {
     const char* reason = "it can no longer be carried out as chosen";
     switch (why) {
@@ -417,8 +438,8 @@ bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<
                  std::function<bool()> otherWork, QObject* context) {
     PendingCommands& pending = PendingCommands::instance();
     chosen = stamped(std::move(chosen));
-    Press press{QByteArray(key), std::move(chosen.models), std::move(chosen.revisions),
-                chosen.wholePlate, std::move(chosen.unchanged)};
+    Press press{QByteArray(key),   std::move(chosen.models),    std::move(chosen.revisions),
+                chosen.wholePlate, std::move(chosen.unchanged), std::move(chosen.retake)};
     if (pending.repeats(press)) {
         // A double click, or a key held down: the first press is carried out.
         qxmesh::logAt(qxmesh::LogLevel::Info,

@@ -43,6 +43,12 @@ struct Chosen {
     // is still as it was at the press. Held, the command is given up when
     // this answers false.
     std::function<bool()> unchanged = nullptr;
+    // Takes `unchanged` anew, once a command the user chose before this one,
+    // held for the same task, changed what it looks at (a held Duplicate
+    // gives the history a new top step for a held Undo): the user chose
+    // this one after that one. Null: such a change gives it up too (the job
+    // a save was pressed for is gone whoever took it).
+    std::function<std::function<bool()>()> retake = nullptr;
 };
 
 // A command named `name` that acts on the models picked now.
@@ -56,6 +62,9 @@ Chosen plate(TextId name);
 // A command named `name` that acts on what `unchanged` looks at; held, it is
 // given up when that changed meanwhile.
 Chosen asLongAs(TextId name, std::function<bool()> unchanged);
+// The same, with `unchanged` taken by `take` now, and again after a command
+// chosen before this one changed what it looks at.
+Chosen asLongAsTaken(TextId name, std::function<std::function<bool()>()> take);
 
 // Tells that the command `key`, shown as `name`, was given up, and why
 // (`why`: one of the MsgCommandGivenUp texts): a line in the log and a

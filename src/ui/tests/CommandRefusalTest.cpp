@@ -261,6 +261,60 @@ TEST_F(CommandRefusalTest, AHeldCommandWhoseModelWasChangedIsGivenUpAloud) {
     }
 }
 
+// A held command that acts on something other than models (Undo on the step
+// on top of the history) is given up when the task changed that, and taken
+// anew when a command the user chose before it, held too, changed it: then it
+// acts as it would have without the task.
+TEST_F(CommandRefusalTest, AHeldCommandOnTheHistoryFollowsTheUsersOwnHeldCommands) {
+    struct Case {
+        const char* name;
+        bool byTask;      // the task leaves a step of its own
+        bool byHeldFirst; // a command chosen before it leaves one
+        bool givenUp;
+    };
+    const Case cases[] = {
+        {"nothing changed", false, false, false},
+        {"the task left a step", true, false, true},
+        {"a command chosen before it left a step", false, true, false},
+        {"both", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int top = 0;       // the history's top step
+        int undoneAt = -1; // the step the held command took back
+        const auto history = [&top] {
+            const int was = top;
+            return std::function<bool()>([&top, was] { return top == was; });
+        };
+        BoxScript script({BoxScript::click("OK"), BoxScript::click("OK"), BoxScript::click("OK")});
+        {
+            BlockingTask busy;
+            ASSERT_TRUE(busy.start());
+            if (c.byHeldFirst) {
+                CommandRefusal::runWhenIdle(nullptr, "duplicate", [&top] { ++top; });
+            }
+            CommandRefusal::runWhenIdle(nullptr, "undo",
+                                        CommandRefusal::asLongAsTaken(TextId::MenuUndo, history),
+                                        [&] { undoneAt = top; });
+            if (c.byTask) {
+                top += 10; // the task's result, taken in before its stop
+            }
+        }
+        const size_t busyBoxes = c.byHeldFirst ? 2 : 1;
+        ASSERT_TRUE(
+            qxtest::waitFor([&] { return undoneAt >= 0 || script.seen.size() == busyBoxes + 1; }));
+        QCoreApplication::processEvents();
+        std::vector<std::string> told(busyBoxes, kBusy);
+        if (c.givenUp) {
+            told.push_back("\"Undo\" was given up: the platform was changed meanwhile.");
+            EXPECT_EQ(undoneAt, -1);
+        } else {
+            EXPECT_EQ(undoneAt, top) << "the step on top when it ran";
+        }
+        EXPECT_EQ(texts(script), told);
+    }
+}
+
 // The busy box shows at the press and goes by itself once the task has
 // ended; the held command then runs. (A box still open long after the task
 // is closed here, which fails the case instead of hanging it.)

@@ -237,7 +237,7 @@ public:
 // unless the short load has ended by the time it would show.
 void givenUpAfterALoad(const std::function<void()>& choose, const QString& given,
                        const BoxScript::Step& answer = BoxScript::click("OK")) {
-    BoxScript script({answer, answer});
+    BoxScript script({answer, answer, answer});
     ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(QStringList{cubeFile()}));
     // No events meanwhile: the load is the task thread's, its start queued.
     choose();
@@ -247,13 +247,17 @@ void givenUpAfterALoad(const std::function<void()>& choose, const QString& given
     EXPECT_TRUE(qxtest::waitFor(warned, 20000));
     settle();
     EXPECT_EQ(facade()->getModelCnt(), 2) << "carried out on the plate the load changed";
-    ASSERT_TRUE(warned());
+    QStringList seen;
+    for (const SeenBox& box : script.seen) {
+        seen << box.title + ": " + box.text;
+    }
+    ASSERT_TRUE(warned()) << seen.join(" | ").toStdString();
     EXPECT_EQ(script.seen.back().text,
               QString("\"%1\" was given up: the platform was changed meanwhile.").arg(given));
     if (script.seen.size() == 2) {
         EXPECT_EQ(script.seen[0].text, "Last task is in progress, pending...");
     }
-    EXPECT_LE(script.seen.size(), 2u);
+    EXPECT_LE(script.seen.size(), 2u) << seen.join(" | ").toStdString();
 }
 
 } // namespace
@@ -1081,8 +1085,9 @@ TEST(MainWindowMenus, AShortcutBeforeTheTaskStartArrivesIsCarriedOutOnceTheTaskE
         const Box box = boxOf([&] { press(w, k.key, Qt::ControlModifier); });
         EXPECT_TRUE(box.shown);
         EXPECT_EQ(box.text, "Last task is in progress, pending...");
-        settle();
-        EXPECT_FALSE(entry(k.menu, k.entry)->isEnabled()) << "greyed once the start arrived";
+        // The task is held open: what is looked for is the start's arrival.
+        EXPECT_TRUE(qxtest::waitFor([&] { return !entry(k.menu, k.entry)->isEnabled(); }, 10000))
+            << "greyed once the start arrived";
         EXPECT_EQ(facade()->getModelCnt(), 2);
         float x1 = 0, y1 = 0, z1 = 0;
         EXPECT_GT(facade()->getPickedModelPos(x1, y1, z1), 0);
