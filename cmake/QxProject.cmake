@@ -126,7 +126,9 @@ function(qx_register_test_file lib exe unit)
       if(display_count GREATER 1)
         list(GET display_parts 1 screen)
       endif()
-      list(PREPEND command xvfb-run -a -s "-screen 0 ${screen}")
+      # As the shared one (tools/run-tests.sh): a server that resets when
+      # its last client leaves drops a client connecting meanwhile.
+      list(PREPEND command xvfb-run -a -s "-screen 0 ${screen} -noreset")
     endif()
   endforeach()
   set(shards 1)

@@ -109,23 +109,12 @@ private:
 class MailServer {
 public:
     explicit MailServer(const QStringList& extra = {}) {
-        m_port = freePort();
-        m_process.setProgram(debianPython());
-        m_process.setArguments(QStringList{QStringLiteral(QX_SMTP_SERVER_SCRIPT),
-                                           QString::number(m_port), m_folder.path(), kMailUser,
-                                           kMailPassword} +
-                               extra);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-        m_ready = m_process.waitForStarted(10000);
-        QElapsedTimer clock;
-        clock.start();
-        while (m_ready && !m_process.readAllStandardOutput().contains("READY")) {
-            if (clock.elapsed() > 20000 || m_process.state() != QProcess::Running) {
-                m_ready = false;
-                break;
-            }
-            m_process.waitForReadyRead(200);
+        // The port was free when probed; another program (a test beside
+        // this one) may take it before the server binds it: then the server
+        // ends at once, and another port is tried.
+        for (int attempt = 0; attempt < 5 && !m_ready; ++attempt) {
+            m_port = freePort();
+            m_ready = start(extra);
         }
     }
     ~MailServer() {
@@ -147,6 +136,30 @@ public:
     }
 
 private:
+    bool start(const QStringList& extra) {
+        m_process.setProgram(debianPython());
+        m_process.setArguments(QStringList{QStringLiteral(QX_SMTP_SERVER_SCRIPT),
+                                           QString::number(m_port), m_folder.path(), kMailUser,
+                                           kMailPassword} +
+                               extra);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        if (!m_process.waitForStarted(10000)) {
+            return false;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_process.readAllStandardOutput().contains("READY")) {
+            if (clock.elapsed() > 20000 || m_process.state() != QProcess::Running) {
+                m_process.kill();
+                m_process.waitForFinished(2000);
+                return false;
+            }
+            m_process.waitForReadyRead(200);
+        }
+        return true;
+    }
+
     QTemporaryDir m_folder;
     QProcess m_process;
     int m_port = 0;
