@@ -36,6 +36,11 @@ Revisions revisionsOf(const Models& models) {
     return out;
 }
 
+void logRepeated(const char* key) {
+    qxmesh::logAt(qxmesh::LogLevel::Info,
+                  "CommandRefusal: \"%s\" was pressed again; the first press counts\n", key);
+}
+
 // `chosen` with what its models are now, unless taken before.
 CommandRefusal::Chosen stamped(CommandRefusal::Chosen chosen) {
     if (chosen.revisions.size() != chosen.models.size()) {
@@ -442,9 +447,7 @@ bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<
                 chosen.wholePlate, std::move(chosen.unchanged), std::move(chosen.retake)};
     if (pending.repeats(press)) {
         // A double click, or a key held down: the first press is carried out.
-        qxmesh::logAt(qxmesh::LogLevel::Info,
-                      "CommandRefusal: \"%s\" was pressed again; the first press counts\n",
-                      press.key.constData());
+        logRepeated(press.key.constData());
         return false;
     }
     const bool busy = !PendingCommands::idle(otherWork);
@@ -472,9 +475,13 @@ void dropWaiting() {
     PendingCommands::instance().clear();
 }
 
-bool repeatedPress() {
+bool repeatedPress(const char* key) {
     InputWatch::start();
-    return InputWatch::repeating();
+    if (!InputWatch::repeating()) {
+        return false;
+    }
+    logRepeated(key);
+    return true;
 }
 
 bool startTask(QWidget* parent, TaskBase* task, const std::function<void()>& setArgs) {

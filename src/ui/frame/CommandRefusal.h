@@ -107,8 +107,9 @@ void dropWaiting();
 
 // Whether the press the window handles now is the second click of a double
 // click, or a key held down repeating: a button whose command does its work
-// at once (no task, nothing held) takes such a press as the one before.
-bool repeatedPress();
+// at once (no task, nothing held) takes such a press as the one before. Such
+// a press of the command `key` is logged.
+bool repeatedPress(const char* key);
 
 // Gives `task` its arguments with `setArgs` and hands it to the task thread.
 // While the thread runs another task, the user hears so over `parent` (the

@@ -159,31 +159,35 @@ SliceCfgPage::SliceCfgPage(CfgPage page, QWidget* host)
     followListBases();
 }
 
+const SliceCfgRow* SliceCfgPage::listBase(const SliceCfgRowDef& def) const {
+    const SliceCfgRow* base = def.listPercentOf ? rowOf(def.listPercentOf) : nullptr;
+    return base && qobject_cast<const QDoubleSpinBox*>(base->control) ? base : nullptr;
+}
+
 void SliceCfgPage::followListBases() {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const SliceCfgRowDef& def = *m_rows[i].def;
-        const SliceCfgRow* base = def.listPercentOf ? rowOf(def.listPercentOf) : nullptr;
-        auto* box = base ? qobject_cast<QDoubleSpinBox*>(base->control) : nullptr;
-        if (!box) {
+        const SliceCfgRow* base = listBase(*m_rows[i].def);
+        if (!base) {
             continue;
         }
-        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this, i] {
-            auto* list = static_cast<SliceValueCfgWgt*>(m_rows[i].control);
-            if (const AddSliceCfgDlg* dlg = list->addDialog()) {
-                list->setValueRange(listLow(m_rows[i]), dlg->valueBox()->maximum());
-            }
-        });
+        connect(static_cast<QDoubleSpinBox*>(base->control),
+                QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this, i] {
+                    auto* list = static_cast<SliceValueCfgWgt*>(m_rows[i].control);
+                    if (const AddSliceCfgDlg* dlg = list->addDialog()) {
+                        list->setValueRange(listLow(m_rows[i]), dlg->valueBox()->maximum());
+                    }
+                });
     }
 }
 
 float SliceCfgPage::listLow(const SliceCfgRow& row) const {
     const SliceCfgRowDef& def = *row.def;
-    const SliceCfgRow* base = def.listPercentOf ? rowOf(def.listPercentOf) : nullptr;
-    const auto* box = base ? qobject_cast<const QDoubleSpinBox*>(base->control) : nullptr;
-    if (!box) {
+    const SliceCfgRow* base = listBase(def);
+    if (!base) {
         return def.listLow;
     }
     const float scale = base->key && base->key->kind == ProfileKind::Fraction ? 100.0f : 1.0f;
+    const auto* box = static_cast<const QDoubleSpinBox*>(base->control);
     return cfgListLow(def, float(box->value()) / scale);
 }
 

@@ -91,6 +91,9 @@ private:
     // end that row's value allows, now and at each change of it.
     void followListBases();
     float listLow(const SliceCfgRow& row) const;
+    // The row a list's values are per cent of, when it has a number field;
+    // null otherwise.
+    const SliceCfgRow* listBase(const SliceCfgRowDef& def) const;
     void showMachineValue(const SliceCfgRow& row, const DatMachine& machine);
     // The page lies in a scroll area that leaves its size to the page. A
     // hidden page takes the dialog's font size only when it shows, after the

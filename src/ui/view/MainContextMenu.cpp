@@ -112,7 +112,7 @@ void MainContextMenu::run(ModelEntry entry) {
     const graph::ModelPtrs picked = CommandRefusal::picked(row.text).models;
     const CommandRefusal::Chosen chosen = entry == ctxmenu::ClearPlatform
                                               ? CommandRefusal::plate(row.text)
-                                              : CommandRefusal::picked(row.text);
+                                              : CommandRefusal::Chosen{picked, row.text};
     const QByteArray key = "context menu " + QByteArray::number(int(entry));
     CommandRefusal::runWhenIdle(
         boxParent(), key.constData(), chosen,

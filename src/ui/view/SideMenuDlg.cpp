@@ -1,6 +1,5 @@
 #include "src/ui/view/SideMenuDlg.h"
 
-#include "qxmesh/src/Log.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
 #include "src/back/TaskBase.h"
@@ -205,10 +204,7 @@ void SideMenuDlg::editShown(const char* key, TextId name, std::function<void()> 
 }
 
 void SideMenuDlg::pressShown(const char* key, TextId name, std::function<void()> edit) {
-    if (CommandRefusal::repeatedPress()) {
-        qxmesh::logAt(qxmesh::LogLevel::Info,
-                      "%s: \"%s\" was pressed again; the first press counts\n",
-                      metaObject()->className(), key);
+    if (CommandRefusal::repeatedPress(key)) {
         return;
     }
     editShown(key, name, std::move(edit));
