@@ -2,6 +2,7 @@
 
 #include "src/back/MainWndAid.h"
 #include "src/back/TaskBase.h"
+#include "src/back/TaskExportJob.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSaveFile.h"
 #include "src/back/TaskSlice.h"
@@ -16,7 +17,8 @@ bool TaskAbortMgr::abortAll() {
     if (!running) {
         return true;
     }
-    if (qobject_cast<const TaskSaveFile*>(running)) {
+    // An export stopped by the answer leaves the chosen file as it was.
+    if (qobject_cast<const TaskSaveFile*>(running) || qobject_cast<const TaskExportJob*>(running)) {
         return questionAbort(TextMgr::get(TextId::MsgSavingFileTaskProgress));
     }
     if (qobject_cast<const TaskSlice*>(running)) {

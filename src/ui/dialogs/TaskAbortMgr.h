@@ -9,10 +9,11 @@ class TaskBase;
 
 // Whether an action the user asked for (closing the window, disconnecting a
 // printer) may go ahead while the task thread works: it asks to abort a save
-// or a slice, refuses during a firmware update and lets everything else go
-// on. It also carries out the cancel the task line shows for every task that
-// can be aborted. The running task is read from the task manager, under its lock, at the
-// moment of each question, so there is nothing to follow or set up beforehand.
+// (of the project, of models or of a slicing result) or a slice, refuses
+// during a firmware update and lets everything else go on. It also carries
+// out the cancel the task line shows for every task that can be aborted. The
+// running task is read from the task manager, under its lock, at the moment
+// of each question, so there is nothing to follow or set up beforehand.
 // A question is about the task that ran when it was asked, and only the user
 // answers it: once that task has stopped, Yes finds nothing left to abort.
 // GUI thread only; made on first use.

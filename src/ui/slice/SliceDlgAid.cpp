@@ -26,16 +26,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
-#include <QtEndian>
-
-#include <cstring>
 
 namespace {
-
-// The gx header: 58 bytes, the G-code's offset as 32 bits at byte 24.
-constexpr qint64 kGxHeaderSize = 58;
-constexpr int kGxOffsetAt = 24;
-constexpr qint64 kCopyChunk = 65536;
 
 // Longest file names a printer shows: X3G jobs and the rest.
 constexpr int kX3gNameLimit = 30;
@@ -260,18 +252,18 @@ void SliceDlgAid::exportTmpGcode() {
     if (!getSaveName(path, x3g, mainWnd())) {
         return;
     }
-    if (removeFailed(path)) {
-        showError(TextMgr::get(TextId::MsgFailedRemoveFileTry).arg(path));
+    // No file is removed here: the copy replaces the chosen file only once
+    // it is complete, so a failed export leaves that file as it was.
+    const bool gcodeOnly = g->getGcodeExtList().contains(lowerSuffix(path));
+    // The save dialog lets events in: a task may have come first, or an edit
+    // may have taken the result away.
+    if (!tmpGcodeValid()) {
+        CommandRefusal::tellGivenUp(mainWnd(), "export job", TextId::GcodeSaveToLocal,
+                                    TextId::MsgCommandGivenUpPlateChanged);
         return;
     }
-    if (g->getGcodeExtList().contains(lowerSuffix(path))) {
-        extractGcode(m_previewPath, path);
-        return;
-    }
-    QFile source(m_previewPath);
-    if (!source.copy(path)) {
-        showError(source.errorString());
-    }
+    CommandRefusal::startTask(mainWnd(), &m_taskExport,
+                              [&] { m_taskExport.setArgs(m_previewPath, path, gcodeOnly); });
 }
 
 bool SliceDlgAid::getSaveName(QString& path, bool x3g, QWidget* parent) {
@@ -313,53 +305,6 @@ QString SliceDlgAid::getFilter(bool x3g) {
 QString SliceDlgAid::getShortName(const QFileInfo& info, int limit) {
     const QString ext = QLatin1Char('.') + info.suffix();
     return FileNameValidator::fitUtf8(info.completeBaseName(), limit - ext.toUtf8().size()) + ext;
-}
-
-bool SliceDlgAid::extractGcode(const QString& sourcePath, const QString& targetPath) {
-    QFile source(sourcePath);
-    QFile target(targetPath);
-    const auto fail = [&target](const QFile& culprit) {
-        const QString text = culprit.errorString();
-        if (target.isOpen()) {
-            target.close();
-            target.remove();
-        }
-        showError(text);
-        return false;
-    };
-    if (!source.open(QIODevice::ReadOnly)) {
-        return fail(source);
-    }
-    if (!target.open(QIODevice::WriteOnly)) {
-        return fail(target);
-    }
-    char header[kGxHeaderSize];
-    if (source.read(header, kGxHeaderSize) != kGxHeaderSize) {
-        return fail(source);
-    }
-    const qint64 offset = qFromLittleEndian<quint32>(header + kGxOffsetAt);
-    // The G-code follows the header and lies inside the file.
-    if (offset < kGxHeaderSize || offset > source.size() || !source.seek(offset)) {
-        return fail(source);
-    }
-    QByteArray buffer(kCopyChunk, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = source.read(buffer.data(), kCopyChunk);
-        if (got < 0) {
-            return fail(source);
-        }
-        if (got == 0) {
-            break;
-        }
-        if (target.write(buffer.constData(), got) != got) {
-            return fail(target);
-        }
-    }
-    if (!target.flush()) {
-        return fail(target);
-    }
-    target.close();
-    return true;
 }
 
 bool SliceDlgAid::getGcodeSendName(QString& path, QString& name, QWidget* parent) {

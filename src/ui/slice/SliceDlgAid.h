@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/back/Singleton.h"
+#include "src/back/TaskExportJob.h"
 #include "src/back/TaskLoadFile.h"
 #include "src/back/TaskSlice.h"
 
@@ -50,7 +51,8 @@ public:
     // The result into the G-code preview, unless a task runs.
     void loadTmpGcode();
     // A copy of the result under a name the user chooses: the whole file, or
-    // only its G-code for a ".g" or ".gcode" name.
+    // only its G-code for a ".g" or ".gcode" name. The copy runs on the task
+    // thread (exportTask()); its failure is told as every task's is.
     void exportTmpGcode();
     // The save dialog's path, offered shortened while its name is too long
     // for a printer to show; false when the user cancelled.
@@ -63,14 +65,12 @@ public:
     const QString& previewPath() const { return m_previewPath; }
     const QString& outputPath() const { return m_outputPath; }
     TaskSlice& sliceTask() { return m_taskSlice; }
+    TaskExportJob& exportTask() { return m_taskExport; }
 
     static QString getFilter(bool x3g);
     // The name shortened to `limit` bytes of UTF-8 with its suffix, never cut
     // inside a character.
     static QString getShortName(const QFileInfo& info, int limit);
-    // Copies the G-code of a gx file, from the offset its header gives, to
-    // `target`. On any failure a box says why and no target is left behind.
-    static bool extractGcode(const QString& source, const QString& target);
     // What the names of the slicing results in the temporary folder begin
     // with: "slice_<pid>", "preview_<pid>".
     static const char* const kSlicePrefix;
@@ -106,4 +106,5 @@ private:
     graph::GcodeInfo m_info;
     TaskSlice m_taskSlice;
     TaskLoadFile m_taskLoad;
+    TaskExportJob m_taskExport;
 };

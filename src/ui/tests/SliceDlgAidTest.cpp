@@ -1069,42 +1069,6 @@ TEST_F(SliceDlgAidTest, AJobThatCannotTakeThePreviewNameLeavesNoResult) {
     EXPECT_EQ(finished.count(), 0);
 }
 
-TEST_F(SliceDlgAidTest, ExtractedGcodeIsTheJobFromItsOffsetATruncatedJobLeavesNothing) {
-    ASSERT_TRUE(slice(m_standard));
-    const QByteArray gx = readAll(m_aid->previewPath());
-    const QString target = m_tmp.filePath("job.gcode");
-    EXPECT_TRUE(SliceDlgAid::extractGcode(m_aid->previewPath(), target));
-    EXPECT_EQ(readAll(target), gcodeOf(gx));
-    EXPECT_FALSE(readAll(target).isEmpty());
-
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-    };
-    QByteArray pastEnd = gx.left(58);
-    putLittleEndian(pastEnd, 24, quint32(gx.size() + 10));
-    QByteArray intoHeader = gx;
-    putLittleEndian(intoHeader, 24, 12);
-    const Case cases[] = {
-        {"short header", gx.left(40)},
-        {"offset past the end", pastEnd},
-        {"offset inside the header", intoHeader},
-    };
-    for (const Case& c : cases) {
-        const QString source = m_tmp.filePath("bad.gx");
-        QFile f(source);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(c.bytes);
-        f.close();
-        const QString out = m_tmp.filePath("bad.gcode");
-        BoxScript boxes(slicetest::answers({"OK"}));
-        EXPECT_FALSE(SliceDlgAid::extractGcode(source, out)) << c.what;
-        ASSERT_EQ(boxes.seen.size(), 1u) << c.what;
-        EXPECT_EQ(boxes.seen[0].title, text(TextId::TitleError));
-        EXPECT_FALSE(QFile::exists(out)) << c.what;
-    }
-}
-
 TEST_F(SliceDlgAidTest, TheSendNameIsFixedUpAndTakesTheSentFilesSuffix) {
     // A model file whose name a printer would refuse.
     slicetest::freshDocument(34);
@@ -1156,13 +1120,28 @@ BoxScript::Step saveAs(const QString& path) {
         if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
             edit->setText(info.fileName());
         }
-        static_cast<QDialog*>(dialog)->accept();
+        // Queued: a question the dialog asks (a file of that name exists)
+        // is then answered by the script's next step.
+        QMetaObject::invokeMethod(static_cast<QDialog*>(dialog), &QDialog::accept,
+                                  Qt::QueuedConnection);
     };
 }
 
 TEST_F(SliceDlgAidTest, ExportCopiesTheJobOrItsGcodeUnderTheChosenName) {
     ASSERT_TRUE(slice(m_standard));
     const QByteArray gx = readAll(m_aid->previewPath());
+    qxtest::TaskRecorder recorder;
+    int exports = 0;
+    // The copy runs on the task thread: its end is awaited.
+    const auto exportAs = [&](const std::vector<BoxScript::Step>& steps) {
+        BoxScript dialogs(steps);
+        const quint64 before = TaskMgr::instance()->acceptedTasks();
+        m_aid->exportTmpGcode();
+        if (TaskMgr::instance()->acceptedTasks() != before) {
+            EXPECT_TRUE(recorder.waitStoped(m_aid->exportTask(), ++exports));
+        }
+        return dialogs.seen;
+    };
     struct Case {
         QString name;
         QByteArray expected;
@@ -1172,21 +1151,30 @@ TEST_F(SliceDlgAidTest, ExportCopiesTheJobOrItsGcodeUnderTheChosenName) {
         const QString path = m_tmp.filePath(c.name);
         std::vector<BoxScript::Step> steps = slicetest::answers({});
         steps.insert(steps.begin(), saveAs(path));
-        BoxScript dialogs(steps);
-        m_aid->exportTmpGcode();
-        EXPECT_EQ(dialogs.seen.size(), 1u); // the save dialog only
+        EXPECT_EQ(exportAs(steps).size(), 1u); // the save dialog only
         EXPECT_EQ(readAll(path), c.expected) << c.name.toStdString();
     }
+
+    // Over a file of that name (the save dialog asks first): replaced by the
+    // new job.
+    const QString earlier = m_tmp.filePath("earlier.gx");
+    QFile old(earlier);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an earlier job");
+    old.close();
+    std::vector<BoxScript::Step> over = slicetest::answers({"Yes"});
+    over.insert(over.begin(), saveAs(earlier));
+    EXPECT_EQ(exportAs(over).size(), 2u);
+    EXPECT_EQ(readAll(earlier), gx);
 
     // A name a printer cannot show is offered shortened, suffix included.
     const QString longName = QString(37, 'a') + ".gx";
     const QString shortName = QString(33, 'a') + ".gx";
     std::vector<BoxScript::Step> steps = slicetest::answers({"Yes"});
     steps.insert(steps.begin(), saveAs(m_tmp.filePath(longName)));
-    BoxScript shorten(steps);
-    m_aid->exportTmpGcode();
-    ASSERT_EQ(shorten.seen.size(), 2u);
-    EXPECT_EQ(shorten.seen[1].text, text(TextId::MsgFileNameOver36).arg(shortName));
+    const std::vector<SeenBox> shorten = exportAs(steps);
+    ASSERT_EQ(shorten.size(), 2u);
+    EXPECT_EQ(shorten[1].text, text(TextId::MsgFileNameOver36).arg(shortName));
     EXPECT_EQ(readAll(m_tmp.filePath(shortName)), gx);
     EXPECT_FALSE(QFile::exists(m_tmp.filePath(longName)));
 }

@@ -9,6 +9,7 @@
 #include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
 
+#include "src/back/TaskExportJob.h"
 #include "src/ui/frame/WaitBox.h"
 #include "support/BoxScript.h"
 #include "support/GuiWatchdog.h"
@@ -57,6 +58,23 @@ public:
         TaskSaveFile::run();
     }
     std::atomic<bool> released{false};
+};
+
+// An export that starts copying only once it is released or asked to stop.
+class HeldExport : public TaskExportJob {
+public:
+    void abort() override {
+        stopAsked = true;
+        TaskExportJob::abort();
+    }
+    void run() override {
+        while (!released && !stopAsked) {
+            QThread::msleep(5);
+        }
+        TaskExportJob::run();
+    }
+    std::atomic<bool> released{false};
+    std::atomic<bool> stopAsked{false};
 };
 
 class TaskAbortMgrTest : public testing::Test {
@@ -291,6 +309,47 @@ TEST_F(TaskAbortMgrTest, StoppingTheWaitForASaveKeepsTheCallerBack) {
     save.released = true;
     ASSERT_TRUE(m_recorder.waitStoped(save));
     EXPECT_EQ(QFileInfo(out).size(), qint64(84 + 50 * 12));
+}
+
+// An export is a save of the user's too: closing asks about it. "Yes" stops
+// it and the chosen file keeps what it held; "No" lets it complete.
+TEST_F(TaskAbortMgrTest, ClosingDuringAnExportAsksAndAStoppedOneLeavesTheFileAsItWas) {
+    const QString source = m_tmp.filePath(QStringLiteral("job.gx"));
+    QFile job(source);
+    ASSERT_TRUE(job.open(QIODevice::WriteOnly));
+    job.write(QByteArray(1 << 20, ';'));
+    job.close();
+    struct Case {
+        const char* answer;
+        bool goesOn;
+        QByteArray left;
+    };
+    for (const Case& c :
+         {Case{"Yes", true, "earlier"}, Case{"No", false, QByteArray(1 << 20, ';')}}) {
+        SCOPED_TRACE(c.answer);
+        const QString target = m_tmp.filePath(QStringLiteral("out.gx"));
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier");
+        old.close();
+        HeldExport task;
+        task.setObjectName(QStringLiteral("export"));
+        task.setArgs(source, target, false);
+        m_recorder.clear();
+        ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
+        BoxScript script({answer(c.answer)});
+        EXPECT_EQ(m_abort->abortAll(), c.goesOn);
+        ASSERT_FALSE(script.seen.empty());
+        EXPECT_EQ(script.seen[0].text, text(TextId::MsgSavingFileTaskProgress));
+        task.released = true;
+        ASSERT_TRUE(m_recorder.waitStoped(task));
+        const auto events = m_recorder.of(task);
+        const std::string end = c.goesOn ? "aborted export" : "finished export";
+        EXPECT_NE(std::find(events.begin(), events.end(), end), events.end());
+        QFile left(target);
+        ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+        EXPECT_EQ(left.readAll(), c.left);
+    }
 }
 
 } // namespace
