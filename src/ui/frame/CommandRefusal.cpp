@@ -134,6 +134,7 @@ public:
         std::function<void()> command;
         std::function<bool()> otherWork;
         bool unchangedBefore = false; // while one before it runs
+        quint64 serial = 0;           // in the order the commands came
 
         bool gone() const { return hadOwner && !owner; }
     };
@@ -171,10 +172,21 @@ public:
     bool awaitingStop() const { return m_started.has_value(); }
 
     void add(Entry entry) {
-        qxmesh::logAt(qxmesh::LogLevel::Info,
-                      "CommandRefusal: \"%s\" waits for the running task to end\n",
-                      entry.press.key.constData());
-        m_entries.push_back(std::move(entry));
+        entry.serial = ++m_serial;
+        if (m_running) {
+            // Chosen by the held command carried out now (the file its dialog
+            // offered): it is the rest of that command, and goes before the
+            // commands the user chose after it.
+            qxmesh::logAt(qxmesh::LogLevel::Info,
+                          "CommandRefusal: \"%s\" follows the command that chose it\n",
+                          entry.press.key.constData());
+            m_entries.insert(m_entries.begin() + std::ptrdiff_t(m_followers++), std::move(entry));
+        } else {
+            qxmesh::logAt(qxmesh::LogLevel::Info,
+                          "CommandRefusal: \"%s\" waits for the running task to end\n",
+                          entry.press.key.constData());
+            m_entries.push_back(std::move(entry));
+        }
         m_poll.start();
     }
 
@@ -239,9 +251,18 @@ public:
             const std::map<const graph::Model*, unsigned long long> before = waitingRevisions();
             markUnchanged();
             m_running = true;
+            m_followers = 0;
             run(entry.press, entry.command);
             m_running = false;
-            ownChangesTaken(before);
+            ownChangesTaken(before, m_serial);
+            // The task it started (supports made, a cut) is the user's too:
+            // what it changes, once its result is in, is no change
+            // "meanwhile" for the commands waiting now. Commands chosen
+            // while it runs are chosen during a task, as any others.
+            if (awaitingStop()) {
+                m_ownTask = OwnTask{waitingRevisions(), m_serial};
+                markUnchanged();
+            }
         }
         if (m_entries.empty()) {
             m_poll.stop();
@@ -259,6 +280,12 @@ private:
             TaskMgr::instance(), &TaskMgr::taskStoped, this,
             [this] {
                 ++m_stops;
+                // The owner took the task's result in at its finish, which
+                // came before this stop.
+                if (m_ownTask) {
+                    ownChangesTaken(m_ownTask->before, m_ownTask->lastSerial);
+                    m_ownTask.reset();
+                }
                 // The press whose task has ended keeps no model alive.
                 m_started.reset();
                 drain();
@@ -290,8 +317,13 @@ private:
     // task ran, a duplicate after a move): those were chosen after it, so
     // what it did is no change "meanwhile" for them. A model changed before
     // (by the task) stays changed for them.
-    void ownChangesTaken(const std::map<const graph::Model*, unsigned long long>& before) {
+    // Only the commands up to `lastSerial` were chosen before it.
+    void ownChangesTaken(const std::map<const graph::Model*, unsigned long long>& before,
+                         quint64 lastSerial) {
         for (Entry& e : m_entries) {
+            if (e.serial > lastSerial) {
+                continue;
+            }
             Press& p = e.press;
             if (e.unchangedBefore && !p.unchanged()) {
                 p.unchanged = p.retake();
@@ -357,6 +389,14 @@ private:
     // The last command that started a task, until that task's stop comes to
     // this thread.
     std::optional<Press> m_started;
+    // What the commands waiting when a held command started its task were
+    // chosen for, as it was then, until that task's stop.
+    struct OwnTask {
+        std::map<const graph::Model*, unsigned long long> before;
+        quint64 lastSerial = 0;
+    };
+    std::optional<OwnTask> m_ownTask;
+    quint64 m_serial = 0;
     // The last command carried out, and whether it started a task; kept past
     // the task's stop.
     QByteArray m_lastRan;
@@ -365,6 +405,7 @@ private:
     quint64 m_stops = 0;
     QTimer m_poll;
     bool m_running = false;
+    size_t m_followers = 0; // commands the running one chose, first in line
 };
 
 // The task startTask handed over last, until its stop comes to this thread:

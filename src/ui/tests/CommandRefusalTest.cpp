@@ -19,10 +19,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -200,25 +202,32 @@ TEST_F(CommandRefusalTest, AHeldCommandWhoseModelWasChangedIsGivenUpAloud) {
     const qxmesh::Vector3 centre(0, 0, 0);
     const qxmesh::Vector3 up(0, 0, 1);
     const Change move = [](graph::Model& m) { m.translate(qxmesh::Vector3(30, 0, 0), true); };
+    const Change turn = [=](graph::Model& m) { m.rotate(up, 0.5f, centre); };
+    // Who changes the model: the running task (its result), a command the
+    // user chose before it, held too, or a task such a command started
+    // (before the press, or while it ran).
+    enum By { Task, HeldFirst, HeldFirstsTask, HeldFirstsTaskDuringThePress };
     struct Case {
         const char* name;
-        bool forOther;    // the change is made to the other cube
-        Change change;    // made by the task (its result), or
-        bool byHeldFirst; // by a command held before, chosen by the user
+        bool forOther; // the change is made to the other cube
+        Change change;
+        By by;
         bool givenUp;
     };
     const Case cases[] = {
-        {"nothing changed", false, [](graph::Model&) {}, false, false},
-        {"the other model moved", true, move, false, false},
-        {"moved", false, move, false, true},
+        {"nothing changed", false, [](graph::Model&) {}, Task, false},
+        {"the other model moved", true, move, Task, false},
+        {"moved", false, move, Task, true},
         {"scaled", false, [centre](graph::Model& m) { m.scale(qxmesh::Vector3(2, 2, 2), centre); },
-         false, true},
-        {"turned", false, [=](graph::Model& m) { m.rotate(up, 0.5f, centre); }, false, true},
+         Task, true},
+        {"turned", false, turn, Task, true},
         {"a support made on it", false,
-         [this](graph::Model&) { scenetest::attachSupport(first, 0); }, false, true},
-        {"moved by a command chosen before it", false, move, true, false},
-        {"turned by a command chosen before it", false,
-         [=](graph::Model& m) { m.rotate(up, 0.5f, centre); }, true, false},
+         [this](graph::Model&) { scenetest::attachSupport(first, 0); }, Task, true},
+        {"moved by a command chosen before it", false, move, HeldFirst, false},
+        {"turned by a command chosen before it", false, turn, HeldFirst, false},
+        {"moved by the task of a command chosen before it", false, move, HeldFirstsTask, false},
+        {"moved by the task of a command chosen before it, pressed while that ran", false, move,
+         HeldFirstsTaskDuringThePress, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,28 +237,57 @@ TEST_F(CommandRefusalTest, AHeldCommandWhoseModelWasChangedIsGivenUpAloud) {
         graph::Model& changed = c.forOther ? *second : *first;
         bool duplicated = false;
         bool changeRan = false;
+        const auto change = [&] {
+            c.change(changed);
+            changeRan = true;
+        };
+        const auto duplicate = [&] {
+            CommandRefusal::runWhenIdle(nullptr, "duplicate", {{first}, TextId::MenuDuplicate},
+                                        [&duplicated] { duplicated = true; });
+        };
+        // The held command's own task: its result is taken in at its finish,
+        // before its stop, as a task's owner does.
+        std::atomic<bool> release{c.by != HeldFirstsTaskDuringThePress};
+        qxtest::ScriptTask ownTask("own", [&release](qxtest::ScriptTask&) {
+            while (!release) {
+                QThread::msleep(2);
+            }
+        });
+        QObject owner;
+        QObject::connect(TaskMgr::instance(), &TaskMgr::taskFinished, &owner, [&](TaskBase* t) {
+            if (t == &ownTask) {
+                change();
+            }
+        });
         BoxScript script({BoxScript::click("OK"), BoxScript::click("OK"), BoxScript::click("OK")});
         {
             BlockingTask busy;
             ASSERT_TRUE(busy.start());
-            auto change = [&] {
-                c.change(changed);
-                changeRan = true;
-            };
-            if (c.byHeldFirst) {
+            if (c.by == HeldFirst) {
                 CommandRefusal::runWhenIdle(nullptr, "change", {{first}, TextId::TitleMove},
                                             change);
+            } else if (c.by != Task) {
+                CommandRefusal::runWhenIdle(nullptr, "supports", {{first}, TextId::TitleMove}, [&] {
+                    ASSERT_TRUE(TaskMgr::instance()->doTask(&ownTask));
+                });
             }
-            CommandRefusal::runWhenIdle(nullptr, "duplicate", {{first}, TextId::MenuDuplicate},
-                                        [&duplicated] { duplicated = true; });
-            if (!c.byHeldFirst) {
+            if (c.by != HeldFirstsTaskDuringThePress) {
+                duplicate();
+            }
+            if (c.by == Task) {
                 change(); // the task's result, taken in before its stop
             }
         }
+        if (c.by == HeldFirstsTaskDuringThePress) {
+            ASSERT_TRUE(qxtest::waitFor([&] { return ownTask.runs > 0; }));
+            duplicate();
+            release = true;
+        }
         ASSERT_TRUE(qxtest::waitFor([&] { return changeRan; }));
-        const size_t boxes = c.byHeldFirst ? 2 : 1;
+        const size_t boxes = c.by == Task ? 1 : 2;
         ASSERT_TRUE(qxtest::waitFor(
             [&] { return duplicated || script.seen.size() == boxes + (c.givenUp ? 1 : 0); }));
+        EXPECT_TRUE(qxtest::waitFor([] { return !TaskMgr::instance()->isBusy(); }));
         QCoreApplication::processEvents();
         EXPECT_EQ(duplicated, !c.givenUp);
         std::vector<std::string> told(boxes, kBusy);
@@ -268,15 +306,17 @@ TEST_F(CommandRefusalTest, AHeldCommandWhoseModelWasChangedIsGivenUpAloud) {
 TEST_F(CommandRefusalTest, AHeldCommandOnTheHistoryFollowsTheUsersOwnHeldCommands) {
     struct Case {
         const char* name;
-        bool byTask;      // the task leaves a step of its own
-        bool byHeldFirst; // a command chosen before it leaves one
+        bool byTask;           // the task leaves a step of its own
+        bool byHeldFirst;      // a command chosen before it leaves one
+        bool byHeldFirstsTask; // or a task such a command started does
         bool givenUp;
     };
     const Case cases[] = {
-        {"nothing changed", false, false, false},
-        {"the task left a step", true, false, true},
-        {"a command chosen before it left a step", false, true, false},
-        {"both", true, true, true},
+        {"nothing changed", false, false, false, false},
+        {"the task left a step", true, false, false, true},
+        {"a command chosen before it left a step", false, true, false, false},
+        {"both", true, true, false, true},
+        {"the task of a command chosen before it left a step", false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,12 +326,25 @@ TEST_F(CommandRefusalTest, AHeldCommandOnTheHistoryFollowsTheUsersOwnHeldCommand
             const int was = top;
             return std::function<bool()>([&top, was] { return top == was; });
         };
+        // Its result is taken in at its finish, before its stop.
+        qxtest::ScriptTask ownTask("own");
+        QObject owner;
+        QObject::connect(TaskMgr::instance(), &TaskMgr::taskFinished, &owner, [&](TaskBase* t) {
+            if (t == &ownTask) {
+                ++top;
+            }
+        });
         BoxScript script({BoxScript::click("OK"), BoxScript::click("OK"), BoxScript::click("OK")});
         {
             BlockingTask busy;
             ASSERT_TRUE(busy.start());
             if (c.byHeldFirst) {
                 CommandRefusal::runWhenIdle(nullptr, "duplicate", [&top] { ++top; });
+            }
+            if (c.byHeldFirstsTask) {
+                CommandRefusal::runWhenIdle(nullptr, "supports", [&ownTask] {
+                    ASSERT_TRUE(TaskMgr::instance()->doTask(&ownTask));
+                });
             }
             CommandRefusal::runWhenIdle(nullptr, "undo",
                                         CommandRefusal::asLongAsTaken(TextId::MenuUndo, history),
@@ -300,7 +353,7 @@ TEST_F(CommandRefusalTest, AHeldCommandOnTheHistoryFollowsTheUsersOwnHeldCommand
                 top += 10; // the task's result, taken in before its stop
             }
         }
-        const size_t busyBoxes = c.byHeldFirst ? 2 : 1;
+        const size_t busyBoxes = c.byHeldFirst || c.byHeldFirstsTask ? 2 : 1;
         ASSERT_TRUE(
             qxtest::waitFor([&] { return undoneAt >= 0 || script.seen.size() == busyBoxes + 1; }));
         QCoreApplication::processEvents();
@@ -313,6 +366,28 @@ TEST_F(CommandRefusalTest, AHeldCommandOnTheHistoryFollowsTheUsersOwnHeldCommand
         }
         EXPECT_EQ(texts(script), told);
     }
+}
+
+// A held command that, carried out, chooses more (the files its dialog
+// offered) is followed by those before the commands the user chose after it:
+// an Undo pressed after Open takes back the load, never what came before.
+TEST_F(CommandRefusalTest, WhatAHeldCommandChoosesGoesBeforeTheCommandsChosenAfterIt) {
+    std::vector<std::string> order;
+    BoxScript script({BoxScript::click("OK"), BoxScript::click("OK")});
+    {
+        BlockingTask busy;
+        ASSERT_TRUE(busy.start());
+        CommandRefusal::runWhenIdle(nullptr, "open files", [&order] {
+            order.push_back("open");
+            for (const char* key : {"load a", "load b"}) {
+                CommandRefusal::runWhenIdle(nullptr, key, [&order, key] { order.push_back(key); });
+            }
+        });
+        CommandRefusal::runWhenIdle(nullptr, "undo", [&order] { order.push_back("undo"); });
+    }
+    ASSERT_TRUE(qxtest::waitFor([&] { return order.size() == 4; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"open", "load a", "load b", "undo"}));
+    EXPECT_EQ(texts(script), (std::vector<std::string>{kBusy, kBusy}));
 }
 
 // The busy box shows at the press and goes by itself once the task has

@@ -254,15 +254,16 @@ TEST_F(CutDlgAidTest, AHeldCutCutsAlongThePlaneOfItsPress) {
 }
 
 // A cut pressed while a task runs, behind a repair of its model held before
-// it: the repair puts a mended mesh in place, and the cut, chosen for the
-// model as it was, is given up and told, not carried out on the new mesh.
-TEST_F(CutDlgAidTest, AHeldCutWhoseModelTheRepairChangedIsGivenUp) {
+// it: both are the user's, in that order, so the cut cuts the mended model
+// along the plane of its press, as it would have without the task. (A cut
+// pressed while the repair itself runs is chosen for the model as it was, and
+// given up once the repair has changed it: the queue's own tests.)
+TEST_F(CutDlgAidTest, AHeldCutBehindAHeldRepairOfItsModelCutsTheRepairedModel) {
     UiStateMgr::instance()->setModelCutDir(CutZ, nullptr);
     ASSERT_TRUE(graph->addCutPlane(graph::CPT_Z));
     const graph::ModelPtrs picked = pickedModels();
     ASSERT_EQ(picked.size(), 1u);
-    const std::string givenUp =
-        "\"Start Cut\" was given up: a model it was chosen for was changed meanwhile.";
+    const unsigned long long chosen = picked[0]->revision();
     LoadDlgMgr::repairTask().setObjectName(QStringLiteral("repair"));
     CutDlgAid::s_taskCut.setObjectName(QStringLiteral("cut"));
     qxtest::TaskRecorder recorder;
@@ -270,6 +271,7 @@ TEST_F(CutDlgAidTest, AHeldCutWhoseModelTheRepairChangedIsGivenUp) {
     // before the cut's turn.
     BoxScript script({BoxScript::click("OK"), BoxScript::click("OK"), BoxScript::click("OK"),
                       BoxScript::click("OK")});
+    unsigned long long repaired = 0;
     {
         BlockingTask busy;
         ASSERT_TRUE(busy.start());
@@ -280,17 +282,23 @@ TEST_F(CutDlgAidTest, AHeldCutWhoseModelTheRepairChangedIsGivenUp) {
         });
         aid->processStartCut();
     }
+    QObject watch;
+    QObject::connect(TaskMgr::instance(), &TaskMgr::taskStarted, &watch, [&](TaskBase* t) {
+        if (t == &CutDlgAid::s_taskCut && repaired == 0) {
+            repaired = picked[0]->revision();
+        }
+    });
     ASSERT_TRUE(recorder.waitStoped(LoadDlgMgr::repairTask()));
-    ASSERT_TRUE(qxtest::waitFor([&] {
-        return !script.seen.empty() && script.seen.back().text.toStdString() == givenUp;
-    })) << (script.seen.empty() ? std::string() : script.seen.back().text.toStdString());
+    ASSERT_TRUE(recorder.waitStoped(CutDlgAid::s_taskCut));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(recorder.of(CutDlgAid::s_taskCut).empty()) << "cut the repaired model";
-    EXPECT_EQ(graph->getModelCnt(), 1);
-    ASSERT_GE(script.seen.size(), 3u);
+    EXPECT_NE(repaired, chosen) << "the repair changed nothing: the case shows nothing";
+    EXPECT_EQ(graph->getModelCnt(), 2);
+    ASSERT_GE(script.seen.size(), 2u);
     EXPECT_EQ(script.seen[0].text.toStdString(), kBusy);
     EXPECT_EQ(script.seen[1].text.toStdString(), kBusy);
-    EXPECT_EQ(script.seen.back().title, "Warning");
+    for (const SeenBox& box : script.seen) {
+        EXPECT_EQ(box.text.indexOf("was given up"), -1) << box.text.toStdString();
+    }
 }
 
 TEST_F(CutDlgAidTest, ResettingThePlaneAsksForANewLine) {
