@@ -54,7 +54,8 @@ QByteArray GXFileHeader::toBytes() const {
     put(out, kLeftTemp, leftTemp);
     put(out, kMaterialR, materialIdR);
     put(out, kMaterialL, materialIdL);
-    static_assert(kMaterialL + 1 == kSize && kMagicSize == kThumb0 && kTime == kTimeOffset,
+    static_assert(kMaterialL + 1 == kSize && kMagicSize == kThumb0 && kTime == kTimeOffset &&
+                      kGcode == kGcodeOffsetAt,
                   "header layout");
     return out;
 }

@@ -31,6 +31,9 @@ struct GXFileHeader {
 
     QByteArray toBytes() const;
 
+    // Where gcodeOffset stands: readers find the G-code from it.
+    static constexpr int kGcodeOffsetAt = 24;
+
     // printTime, filamentR and filamentL as the 12 bytes that stand at
     // kTimeOffset, for patching a written header in place.
     static constexpr int kTimeOffset = 28;

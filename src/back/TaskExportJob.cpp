@@ -3,6 +3,7 @@
 #include "src/back/TaskSaveFile.h"
 #include "src/back/TextMgr.h"
 
+#include "engine/src/GXFileHeader.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/MeshFileHelpers.h"
 
@@ -11,8 +12,8 @@
 
 namespace {
 
-constexpr qint64 kGxHeaderSize = 58;
-constexpr int kGxOffsetAt = 24;
+using engine::GXFileHeader;
+
 constexpr qint64 kCopyChunk = 65536;
 // Progress is told at most this often in bytes: a report per chunk would
 // flood the window's queue on a fast disk.
@@ -83,16 +84,18 @@ bool TaskExportJob::copy(const QString& sourcePath, const QString& targetPath, b
     }
     qint64 offset = 0;
     if (gcodeOnly) {
-        char header[kGxHeaderSize];
-        const qint64 got = source.read(header, kGxHeaderSize);
+        char header[GXFileHeader::kSize];
+        const qint64 got = source.read(header, GXFileHeader::kSize);
         if (got < 0) {
             why = source.errorString();
             return false;
         }
-        offset = got == kGxHeaderSize ? qFromLittleEndian<quint32>(header + kGxOffsetAt) : 0;
+        offset = got == GXFileHeader::kSize
+                     ? qFromLittleEndian<quint32>(header + GXFileHeader::kGcodeOffsetAt)
+                     : 0;
         // The G-code follows the header and lies inside the file; a job that
         // does not say so is no job of ours.
-        if (offset < kGxHeaderSize || offset > source.size()) {
+        if (offset < GXFileHeader::kSize || offset > source.size()) {
             why = TextMgr::get(TextId::MsgSaveFileFailed) + QLatin1Char(' ') + targetPath;
             return false;
         }
@@ -137,10 +140,7 @@ bool TaskExportJob::copy(const QString& sourcePath, const QString& targetPath, b
         }
         copied += got;
     }
-    if (!target.flush()) {
-        why = target.errorString();
-        return false;
-    }
+    // The close writes what is buffered and keeps a failure of it.
     target.close();
     if (target.error() != QFileDevice::NoError) {
         why = target.errorString();

@@ -24,7 +24,6 @@ public:
 
     // GUI thread, while the task thread is idle.
     void setArgs(const QString& source, const QString& target, bool gcodeOnly);
-    const QString& target() const { return m_target; }
 
     void abort() override;
     bool canAbort() const override;
@@ -36,9 +35,8 @@ public:
 
     // The copy itself, on any thread: true when `target` holds it. False
     // with `why` telling the user the reason, or with `why` empty when the
-    // watch stopped it. The gx header gives the G-code's offset as 32 bits at
-    // byte 24; the G-code follows the 58 header bytes and lies inside the
-    // file.
+    // watch stopped it. The G-code of a gx job starts where its header
+    // (engine::GXFileHeader) says, after the header and inside the file.
     static bool copy(const QString& source, const QString& target, bool gcodeOnly, QString& why,
                      const Watch& watch = Watch());
 

@@ -8,6 +8,7 @@
 
 #include "src/back/TaskMgr.h"
 
+#include "engine/src/GXFileHeader.h"
 #include "qxmesh/src/Log.h"
 
 #include <QDir>
@@ -21,15 +22,20 @@
 
 namespace {
 
-// A job as the slicer writes it: 58 header bytes that give the G-code's
-// offset at byte 24, a picture, then the G-code.
+// A job as the slicer writes it: its header, a picture, then the G-code.
 QByteArray job(const QByteArray& gcode, int pictureBytes = 100) {
-    QByteArray bytes(58 + pictureBytes, 'p');
-    const quint32 offset = quint32(bytes.size());
+    engine::GXFileHeader header;
+    header.thumb0Offset = header.thumb1Offset = engine::GXFileHeader::kSize;
+    header.gcodeOffset = quint32(engine::GXFileHeader::kSize + pictureBytes);
+    return header.toBytes() + QByteArray(pictureBytes, 'p') + gcode;
+}
+
+// `bytes` with the header's G-code offset set to `offset`.
+QByteArray withOffset(QByteArray bytes, quint32 offset) {
     for (int i = 0; i < 4; ++i) {
-        bytes[24 + i] = char((offset >> (8 * i)) & 0xffu);
+        bytes[engine::GXFileHeader::kGcodeOffsetAt + i] = char((offset >> (8 * i)) & 0xffu);
     }
-    return bytes + gcode;
+    return bytes;
 }
 
 QByteArray gcodeLines(int lines) {
@@ -88,13 +94,8 @@ private:
 TEST(TaskExportJob, CopiesTheJobOrItsGcodeAndKeepsTheOldFileWhenTheJobIsNotOne) {
     const QByteArray gcode = gcodeLines(50);
     const QByteArray whole = job(gcode);
-    QByteArray pastEnd = job(gcode);
-    pastEnd[24] = char(0xff);
-    pastEnd[25] = char(0xff);
-    pastEnd[26] = char(0xff);
-    QByteArray intoHeader = job(gcode);
-    intoHeader[24] = 12;
-    intoHeader[25] = intoHeader[26] = intoHeader[27] = 0;
+    const QByteArray pastEnd = withOffset(whole, 0xffffff);
+    const QByteArray intoHeader = withOffset(whole, 12);
     struct Case {
         const char* what;
         QByteArray source;

@@ -255,13 +255,8 @@ void SliceDlgAid::exportTmpGcode() {
     // No file is removed here: the copy replaces the chosen file only once
     // it is complete, so a failed export leaves that file as it was.
     const bool gcodeOnly = g->getGcodeExtList().contains(lowerSuffix(path));
-    // The save dialog lets events in: a task may have come first, or an edit
-    // may have taken the result away.
-    if (!tmpGcodeValid()) {
-        CommandRefusal::tellGivenUp(mainWnd(), "export job", TextId::GcodeSaveToLocal,
-                                    TextId::MsgCommandGivenUpPlateChanged);
-        return;
-    }
+    // The save dialog is modal: no held command and no edit ran meanwhile;
+    // a task started some other way is told by startTask.
     CommandRefusal::startTask(mainWnd(), &m_taskExport,
                               [&] { m_taskExport.setArgs(m_previewPath, path, gcodeOnly); });
 }

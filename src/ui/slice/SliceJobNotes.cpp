@@ -3,6 +3,8 @@
 #include "src/back/TextMgr.h"
 #include "src/back/Utils.h"
 
+#include "engine/src/GXFileHeader.h"
+
 #include "qxmesh/src/base/Vector2.h"
 
 #include <QFile>
@@ -13,9 +15,6 @@
 
 namespace {
 
-// The gx header's size and the place of its G-code offset.
-constexpr int kGxHeader = 58;
-constexpr int kGcodeOffsetAt = 24;
 // The job's own header is far shorter; a file without ";start" this early
 // is read no further.
 constexpr qint64 kLongestHeader = 1 << 20;
@@ -55,9 +54,11 @@ SliceJobNotes readSliceJobNotes(const QString& jobPath) {
     if (!file.open(QIODevice::ReadOnly)) {
         return notes;
     }
-    const QByteArray head = file.peek(kGxHeader);
-    if (head.startsWith("xgcode") && head.size() == kGxHeader) {
-        const quint32 offset = qFromLittleEndian<quint32>(head.constData() + kGcodeOffsetAt);
+    using engine::GXFileHeader;
+    const QByteArray head = file.peek(GXFileHeader::kSize);
+    if (head.startsWith("xgcode") && head.size() == GXFileHeader::kSize) {
+        const quint32 offset =
+            qFromLittleEndian<quint32>(head.constData() + GXFileHeader::kGcodeOffsetAt);
         if (!file.seek(offset)) {
             return notes;
         }
