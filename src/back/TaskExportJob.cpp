@@ -134,9 +134,17 @@ bool TaskExportJob::copy(const QString& sourcePath, const QString& targetPath, b
         if (got == 0) {
             break;
         }
-        if (target.write(buffer.constData(), got) != got) {
-            why = target.errorString();
-            return false;
+        // A full card takes part of a chunk without a word; the next write
+        // of the rest says why.
+        for (qint64 done = 0; done < got;) {
+            const qint64 written = target.write(buffer.constData() + done, got - done);
+            if (written <= 0) {
+                why = target.error() != QFileDevice::NoError
+                          ? target.errorString()
+                          : TaskSaveFile::failureText(targetPath);
+                return false;
+            }
+            done += written;
         }
         copied += got;
     }

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <mutex>
 #include <string>
 
@@ -163,6 +166,25 @@ TEST(TaskExportJob, AStoppedOrFailedCopyLeavesTheChosenFileAsItWas) {
     // A device that takes no byte: the system's reason is told.
     EXPECT_FALSE(TaskExportJob::copy(source, "/dev/full", false, why));
     EXPECT_NE(why.indexOf("space", 0, Qt::CaseInsensitive), -1) << why.toStdString();
+
+    // One that fills up within a chunk, as a card does: it takes part of the
+    // chunk without a word, and the reason comes with the rest.
+    {
+        const QByteArray before = readAll(target);
+        struct rlimit was;
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+        const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = was;
+        small.rlim_cur = 100000; // not a whole number of chunks
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool copied = TaskExportJob::copy(source, target, false, why);
+        ::setrlimit(RLIMIT_FSIZE, &was);
+        std::signal(SIGXFSZ, ignored);
+        EXPECT_FALSE(copied);
+        EXPECT_NE(why.indexOf("too large", 0, Qt::CaseInsensitive), -1) << why.toStdString();
+        EXPECT_EQ(readAll(target), before);
+        EXPECT_EQ(leftovers(dir, {"job.gx", "out.gx"}), QStringList());
+    }
 
     // A source that has gone.
     EXPECT_FALSE(TaskExportJob::copy(dir.filePath("gone.gx"), target, false, why));
