@@ -26,6 +26,14 @@ T truncated(float v) {
     return v >= max ? std::numeric_limits<T>::max() : static_cast<T>(v);
 }
 
+// The whole number nearest to v that fits T; NaN and negatives give 0. For
+// settings the user chose in whole units: 53 % is 0.53, and 0.53 × 100 is
+// 52.99… in single precision, which truncated would tell 52.
+template <class T>
+T rounded(float v) {
+    return truncated<T>(std::round(v));
+}
+
 } // namespace
 
 void Utils::makeGxHeader(GXFileHeader& header, const SliceProfile& profile, uint32_t thumb0Size,
@@ -36,8 +44,8 @@ void Utils::makeGxHeader(GXFileHeader& header, const SliceProfile& profile, uint
     header.thumb1Offset = header.thumb0Offset + thumb0Size;
     header.gcodeOffset = header.thumb1Offset + thumb1Size;
     header.flags = flags;
-    header.layerHeight = truncated<uint16_t>(cfg.layerHeight * 1000.0f);
-    header.infillDensity = truncated<uint16_t>(cfg.infill.density * 100.0f);
+    header.layerHeight = rounded<uint16_t>(cfg.layerHeight * 1000.0f);
+    header.infillDensity = rounded<uint16_t>(cfg.infill.density * 100.0f);
     // Int settings keep their low 16 bits; their ranges fit.
     header.shellCount = static_cast<uint16_t>(cfg.shell.count);
     header.baseSpeed = static_cast<uint16_t>(cfg.baseSpeed);

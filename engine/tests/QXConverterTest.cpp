@@ -129,6 +129,8 @@ TEST_F(QXConverterTest, HeaderFactsFollowTheSettings) {
         {0.1234f, 1.0f, 123, 100},
         {0.05f, 0.0f, 50, 0},
         {2.0f, 0.15f, 2000, 15},
+        // 0.251 × 1000 is 250.99… in single precision.
+        {0.251f, 0.53f, 251, 53},
     };
     for (const Case& c : cases) {
         m_profile.config.layerHeight = c.layerHeight;
@@ -154,6 +156,17 @@ TEST_F(QXConverterTest, HeaderFactsFollowTheSettings) {
     };
     for (const Flags& f : words) {
         EXPECT_EQ(Utils::getGxHeaderFlags(f.flags), f.word);
+    }
+}
+
+// The settings hold a percent as a fraction (53 % as 53 / 100), and the header
+// tells the percent they showed: 0.53 × 100 is 52.99… in single precision.
+TEST_F(QXConverterTest, TheHeaderTellsEveryWholeInfillPercentAsTheSettingsShowIt) {
+    for (int percent = 0; percent <= 100; ++percent) {
+        m_profile.config.infill.density = float(percent) / 100.0f;
+        GXFileHeader header;
+        Utils::makeGxHeader(header, m_profile, 0, 0, 0);
+        EXPECT_EQ(u16(header.toBytes(), 44), percent);
     }
 }
 
