@@ -39,6 +39,7 @@ GraphMgr::GraphMgr() : QObject(nullptr) {
     // Automatic connections: emitted on the task thread, the slot runs queued
     // on the GUI thread, where this object lives.
     connect(this, &GraphMgr::_modelLoaded, this, &GraphMgr::onLoadModel);
+    connect(this, &GraphMgr::_loadRunEnded, this, &GraphMgr::onLoadRunEnded);
     connect(this, &GraphMgr::_gcodeLoaded, this, &GraphMgr::onLoadGcode);
     connect(this, &GraphMgr::_projectLoaded, this, &GraphMgr::onLoadProject);
     connect(this, &GraphMgr::_projectSaved, this, &GraphMgr::onProjectSaved);
@@ -93,14 +94,19 @@ void GraphMgr::emitEdited() {
 // --- Worker-side operations -------------------------------------------------
 
 int GraphMgr::loadModel(const QString& path, graph::ExtruderType extruder, ProgressCallback cb,
-                        void* user) {
+                        void* user, bool atRunEnd) {
     Models models;
     bool meshError = false;
     const int result = m_modelMgr->loadModel(models, meshError, path, true, true, cb, user);
     if (result == 0) {
-        graph::DocumentLease::handOver([=] { emit _modelLoaded(models, extruder); });
+        graph::DocumentLease::handOver([=] { emit _modelLoaded(models, extruder, atRunEnd); });
     }
     return result;
+}
+
+void GraphMgr::endLoadRun() {
+    // After the run's last models, in the order of the queue.
+    graph::DocumentLease::handOver([this] { emit _loadRunEnded(); });
 }
 
 int GraphMgr::loadAnaglyphImage(const QImage& image, const QString& name,
@@ -111,7 +117,7 @@ int GraphMgr::loadAnaglyphImage(const QImage& image, const QString& name,
     const int result = m_modelMgr->loadAnaglyphImage(model, meshError, refusal, image, name, param,
                                                      nullptr, nullptr);
     if (result == 0) {
-        graph::DocumentLease::handOver([=] { emit _modelLoaded(Models{model}, extruder); });
+        graph::DocumentLease::handOver([=] { emit _modelLoaded(Models{model}, extruder, false); });
     }
     return result;
 }
@@ -264,13 +270,30 @@ int GraphMgr::generateSupport(const Models& models, const support::SupportParam&
 
 // --- Result slots (GUI thread) ----------------------------------------------
 
-void GraphMgr::onLoadModel(graph::ModelPtrs idList, graph::ExtruderType extruder) {
-    m_sceneMgr->clearPickedModels();
-    m_editMgr->addModel(idList, extruder, true);
+void GraphMgr::onLoadModel(graph::ModelPtrs idList, graph::ExtruderType extruder, bool atRunEnd) {
+    if (atRunEnd) {
+        m_editMgr->addModel(idList, extruder, false);
+        m_runLoaded.insert(m_runLoaded.end(), idList.begin(), idList.end());
+    } else {
+        m_sceneMgr->clearPickedModels();
+        m_editMgr->addModel(idList, extruder, true);
+    }
     emit modelCntChanged();
-    emit pickedModelChanged();
+    if (!atRunEnd) {
+        emit pickedModelChanged();
+    }
     emitEdited();
     emit modelLoaded(idList);
+}
+
+void GraphMgr::onLoadRunEnded() {
+    // Deleted meanwhile (the user's answer to the repair question): not
+    // brought back by a pick.
+    const Models loaded = presentOf(m_runLoaded);
+    m_runLoaded.clear();
+    if (!loaded.empty()) {
+        setModelSelected(loaded);
+    }
 }
 
 void GraphMgr::onLoadGcode(graph::GcodeId id) {

@@ -86,8 +86,15 @@ public:
     // --- Worker-side operations (task thread) -------------------------------
     // Results are the managers' own: 0 success, 1 failure, 2 out of memory,
     // 3 another error; nothing is emitted on failure.
+    // The models are picked as they come in, or, `atRunEnd`, with the other
+    // models of the run at its end (endLoadRun): while the files of a load
+    // come in one by one, what the user sees picked stays picked, and a
+    // command chosen meanwhile acts on that.
     int loadModel(const QString& path, graph::ExtruderType extruder, ProgressCallback cb,
-                  void* user);
+                  void* user, bool atRunEnd = false);
+    // The run of loads whose models wait for their pick has ended: those of
+    // them still in the document are picked, together.
+    void endLoadRun();
     // `refusal` says why sizes that make no solid were refused (result 1).
     int loadAnaglyphImage(const QImage& image, const QString& name,
                           const graph::AnaglyphParam& param, graph::ExtruderType extruder,
@@ -447,7 +454,8 @@ signals:
     void undoRedoEdit();
 
     // Results of the worker-side operations, queued to the slots below.
-    void _modelLoaded(graph::ModelPtrs idList, graph::ExtruderType extruder);
+    void _modelLoaded(graph::ModelPtrs idList, graph::ExtruderType extruder, bool atRunEnd);
+    void _loadRunEnded();
     void _gcodeLoaded(graph::GcodeId id);
     void _projectLoaded(graph::ProjectPtr ptr);
     // A project written to `path`: its name and modified mark change here.
@@ -461,7 +469,8 @@ signals:
     void _cutMissed();
 
 private slots:
-    void onLoadModel(graph::ModelPtrs idList, graph::ExtruderType extruder);
+    void onLoadModel(graph::ModelPtrs idList, graph::ExtruderType extruder, bool atRunEnd);
+    void onLoadRunEnded();
     void onLoadGcode(graph::GcodeId id);
     void onLoadProject(graph::ProjectPtr ptr);
     void onProjectSaved(QString path);
@@ -498,6 +507,8 @@ private:
     graph::ProjectManager* m_projectMgr = nullptr;
     graph::EditManager* m_editMgr = nullptr;
     RepairOutcome m_lastRepair;
+    // The models of the running load, picked once it ends.
+    Models m_runLoaded;
 };
 
 Q_DECLARE_METATYPE(graph::ExtruderType)

@@ -88,6 +88,12 @@ void TaskLoadFile::run() {
     const QStringList gcode = gcodeSuffixes(graph);
 
     m_failures.clear();
+    // The files' models are picked together once all are in, also when the
+    // run ends early.
+    struct RunEnd {
+        GraphMgr& graph;
+        ~RunEnd() { graph.endLoadRun(); }
+    } const runEnd{graph};
     // Loads build new objects only; they enter the document on the GUI thread.
     for (m_cur = 0; m_cur < m_files.size(); ++m_cur) {
         const QString& path = m_files[m_cur];
@@ -100,7 +106,7 @@ void TaskLoadFile::run() {
         if (projects.contains(suffix)) {
             result = graph.loadProj(path, &TaskLoadFile::updateCall, this);
         } else if (models.contains(suffix)) {
-            result = graph.loadModel(path, m_extruder, &TaskLoadFile::updateCall, this);
+            result = graph.loadModel(path, m_extruder, &TaskLoadFile::updateCall, this, true);
         } else if (gcode.contains(suffix)) {
             result = graph.loadGcode(path, name, m_timeParam, &TaskLoadFile::updateCall, this);
         } else {

@@ -12,6 +12,7 @@
 #include "src/back/TaskSaveFile.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/ui/frame/CommandRefusal.h"
 
 #include "support/BoxScript.h"
 #include "support/GuiWatchdog.h"
@@ -657,6 +658,51 @@ TEST_F(LoadDlgMgrTest, AnArrangementChosenDuringALoadStandsAndTheLaterFilesFillI
     for (size_t i = 0; i < left.size(); ++i) {
         EXPECT_EQ(at(arranged[i].min), at(left[i]->allAABB().min)) << "after Undo, model " << i;
     }
+}
+
+// A load of several files picks its models once, when it ends: while its
+// files come in, what was picked before stays picked, and a command pressed
+// meanwhile (right after the first file's models are in) acts on that, not
+// on the models the load has brought so far.
+TEST_F(LoadDlgMgrTest, ALoadPicksItsModelsAtItsEndAndAPressDuringItActsOnTheEarlierPick) {
+    ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 10));
+    BoxScript first;
+    ASSERT_TRUE(loadAndWait({file("cube.stl")}, first));
+    const GraphMgr::Models earlier = models();
+    ASSERT_EQ(earlier.size(), 1u);
+    const auto picked = [this] {
+        GraphMgr::Models now;
+        m_graph->getPickedModelList(now);
+        return now;
+    };
+    ASSERT_EQ(picked(), earlier);
+
+    std::vector<GraphMgr::Models> pickedAtArrivals;
+    GraphMgr::Models actedOn;
+    QObject context;
+    QObject::connect(m_graph, &GraphMgr::modelLoaded, &context, [&](const graph::ModelPtrs&) {
+        pickedAtArrivals.push_back(picked());
+        if (pickedAtArrivals.size() != 1) {
+            return;
+        }
+        EXPECT_TRUE(TaskMgr::instance()->isBusy()) << "the load still runs";
+        const CommandRefusal::Chosen chosen = CommandRefusal::picked(TextId::MenuDuplicate);
+        CommandRefusal::runWhenIdle(nullptr, "duplicate", chosen,
+                                    [&actedOn, chosen] { actedOn = chosen.models; });
+    });
+    BoxScript script({BoxScript::click("OK")});
+    ASSERT_TRUE(loadAndWait({file("cube.stl"), file("cube.stl"), file("cube.stl")}, script));
+    ASSERT_EQ(pickedAtArrivals.size(), 3u);
+    for (size_t i = 0; i < pickedAtArrivals.size(); ++i) {
+        EXPECT_EQ(pickedAtArrivals[i], earlier) << "picked as file " << i << " came in";
+    }
+    EXPECT_TRUE(waitFor([&] { return !actedOn.empty(); }));
+    EXPECT_EQ(actedOn, earlier);
+    // Once the load has ended, its models are picked, together.
+    const GraphMgr::Models all = models();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(picked(), GraphMgr::Models(all.begin() + 1, all.end()));
+    EXPECT_EQ(script.seen.size(), 1u) << "the busy box for the press";
 }
 
 // A load is one step of the history: one Undo takes back its models, their
