@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <optional>
@@ -49,6 +51,26 @@ CommandRefusal::Chosen stamped(CommandRefusal::Chosen chosen) {
     return chosen;
 }
 
+// When a press came: the time the window system gave its input (0: none, a
+// command the program chose itself), and when the window had it.
+struct PressTime {
+    unsigned long stamp = 0;
+    qint64 handledMs = 0;
+
+    // Close enough to `earlier` to be the second click of a double click.
+    bool doubles(const PressTime& earlier) const {
+        const qint64 interval = QApplication::doubleClickInterval();
+        // The window system's times tell the user's own pace, also when a
+        // busy window handles the second press late; the server's clock
+        // counts milliseconds in 32 bits and wraps.
+        if (stamp != 0 && earlier.stamp != 0) {
+            const qint32 gap = qint32(quint32(stamp) - quint32(earlier.stamp));
+            return gap >= -interval && gap <= interval;
+        }
+        return std::abs(handledMs - earlier.handledMs) <= interval;
+    }
+};
+
 // A command as it was chosen. `models` empty: it acts on the document as a
 // whole, or picks its models itself.
 struct Press {
@@ -58,6 +80,7 @@ struct Press {
     bool wholePlate = false;
     std::function<bool()> unchanged; // null: nothing beyond the models
     std::function<std::function<bool()>()> retake;
+    PressTime at = {};
 
     bool same(const Press& other) const { return key == other.key && models == other.models; }
 };
@@ -71,12 +94,22 @@ public:
     static bool repeating() { return instance().m_repeating; }
     // Before the first press a second one could repeat.
     static void start() { instance(); }
+    // When the input the window handles now came; a command chosen with no
+    // input (the program's own) came now.
+    static PressTime now() {
+        InputWatch& watch = instance();
+        if (watch.m_input) {
+            return *watch.m_input;
+        }
+        return {0, watch.m_clock.elapsed()};
+    }
 
 private:
     static InputWatch& instance() {
         // Never freed: it watches as long as the program runs.
         static InputWatch* watch = [] {
             auto* w = new InputWatch;
+            w->m_clock.start();
             qApp->installEventFilter(w);
             return w;
         }();
@@ -87,9 +120,11 @@ private:
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             m_repeating = false;
+            handling(event);
             break;
         case QEvent::MouseButtonDblClick:
             m_repeating = true;
+            handling(event);
             break;
         case QEvent::MouseButtonRelease:
             // A button acts on the release: the press it doubles ends with
@@ -97,6 +132,7 @@ private:
             if (m_repeating) {
                 endRepeatSoon();
             }
+            handling(event);
             break;
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
@@ -104,11 +140,28 @@ private:
             if (m_repeating) {
                 endRepeatSoon();
             }
+            handling(event);
             break;
         default:
             break;
         }
         return QObject::eventFilter(watched, event);
+    }
+
+    // The input delivered now is the press of what it sets off, until it
+    // has been handled.
+    void handling(QEvent* event) {
+        const auto stamp = static_cast<QInputEvent*>(event)->timestamp();
+        if (!m_input || m_input->stamp != stamp) {
+            m_input = PressTime{stamp, m_clock.elapsed()};
+        }
+        if (!m_endInputQueued) {
+            m_endInputQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_endInputQueued = false;
+                m_input.reset();
+            });
+        }
     }
 
     // Once the event delivered now has been handled: a command carried out
@@ -118,6 +171,9 @@ private:
     }
 
     bool m_repeating = false;
+    QElapsedTimer m_clock;
+    std::optional<PressTime> m_input;
+    bool m_endInputQueued = false;
 };
 
 // The commands that wait for the task thread, in the order they came. Looks
@@ -149,14 +205,24 @@ public:
         return !TaskMgr::instance()->isBusy() && !(otherWork && otherWork());
     }
 
-    // Whether `press` repeats one that waits or whose task still runs.
-    bool repeats(const Press& press) const {
-        for (const Entry& e : m_entries) {
-            if (e.press.same(press)) {
+    // Whether `press` repeats one that waits or whose task still runs: the
+    // same command, pressed again within a double click's interval of it (a
+    // triple click counts from its second click). A later press is a
+    // command of its own.
+    bool repeats(const Press& press) {
+        const auto doubled = [&press](Press& first) {
+            if (!first.same(press) || !(InputWatch::repeating() || press.at.doubles(first.at))) {
+                return false;
+            }
+            first.at = press.at;
+            return true;
+        };
+        for (Entry& e : m_entries) {
+            if (doubled(e.press)) {
                 return true;
             }
         }
-        if (m_started && m_started->same(press)) {
+        if (m_started && doubled(*m_started)) {
             return true;
         }
         // The second click on a button whose first click started a task that
@@ -485,7 +551,8 @@ bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<
     PendingCommands& pending = PendingCommands::instance();
     chosen = stamped(std::move(chosen));
     Press press{QByteArray(key),   std::move(chosen.models),    std::move(chosen.revisions),
-                chosen.wholePlate, std::move(chosen.unchanged), std::move(chosen.retake)};
+                chosen.wholePlate, std::move(chosen.unchanged), std::move(chosen.retake),
+                InputWatch::now()};
     if (pending.repeats(press)) {
         // A double click, or a key held down: the first press is carried out.
         logRepeated(press.key.constData());

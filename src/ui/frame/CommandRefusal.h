@@ -84,12 +84,13 @@ void tellGivenUp(QWidget* parent, const char* key, TextId name, TextId why);
 // logged.
 //
 // A second press of the same command (the same `key`, and the same models
-// when chosen with them) while the first waits, or while the task the first
-// started runs, is the same press (a double click): it is logged and nothing
-// else happens. So is the second click of a double click (or a key held
-// down) on the command whose first click started a task, though that task
-// has ended and changed what the command would act on now. True when the
-// command ran now.
+// when chosen with them) within a double click's interval of the first,
+// while the first waits or while the task the first started runs, is the
+// same press (a double click): it is logged and nothing else happens. A
+// later press is a command of its own. So is the second click of a double
+// click (or a key held down) on the command whose first click started a
+// task, though that task has ended and changed what the command would act on
+// now. True when the command ran now.
 bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command,
                  std::function<bool()> otherWork = nullptr, QObject* context = nullptr);
 

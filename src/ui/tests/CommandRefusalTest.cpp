@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 
@@ -60,9 +62,23 @@ protected:
     std::shared_ptr<graph::Model> second;
 };
 
-// Two presses while a task runs: the same command for the same models is one
-// press (one busy box, one run); another command, or the same one for other
-// models, is a command of its own.
+// A click as the window system hands it over, with the time it gave the
+// press (the release follows 30 ms later).
+void clickAt(QPushButton* button, unsigned long pressedAt) {
+    const QPoint inside = button->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, inside, button->mapToGlobal(inside), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    press.setTimestamp(pressedAt);
+    QApplication::sendEvent(button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, button->mapToGlobal(inside),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    release.setTimestamp(pressedAt + 30);
+    QApplication::sendEvent(button, &release);
+}
+
+// Two presses while a task runs, as close as a double click's: the same
+// command for the same models is one press (one busy box, one run); another
+// command, or the same one for other models, is a command of its own.
 TEST_F(CommandRefusalTest, ARepeatedPressWhileATaskRunsIsCarriedOutOnce) {
     struct Case {
         const char* name;
@@ -75,23 +91,77 @@ TEST_F(CommandRefusalTest, ARepeatedPressWhileATaskRunsIsCarriedOutOnce) {
         {"same command, other models", "duplicate", true, 2},
         {"other command", "mirror x", false, 2},
     };
+    // The window watches its input from its first command on.
+    CommandRefusal::dropWaiting();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int runs = 0;
         qxtest::TaskRecorder recorder;
         BoxScript script({BoxScript::click("OK"), BoxScript::click("OK")});
-        {
-            BlockingTask busy;
-            ASSERT_TRUE(busy.start());
+        QPushButton duplicate(QStringLiteral("Duplicate"));
+        QObject::connect(&duplicate, &QPushButton::clicked, [&] {
             CommandRefusal::runWhenIdle(nullptr, "duplicate", {{first}, TextId::MenuDuplicate},
                                         [&runs] { ++runs; });
+        });
+        QPushButton again(QStringLiteral("Again"));
+        QObject::connect(&again, &QPushButton::clicked, [&] {
             const std::shared_ptr<graph::Model> other = c.secondForOtherModels ? second : first;
             CommandRefusal::runWhenIdle(nullptr, c.secondKey, {{other}, TextId::MenuDuplicate},
                                         [&runs] { ++runs; });
+        });
+        {
+            BlockingTask busy;
+            ASSERT_TRUE(busy.start());
+            const unsigned long at = 3000000;
+            clickAt(&duplicate, at);
+            clickAt(&again, at + unsigned(QApplication::doubleClickInterval() / 2));
             EXPECT_EQ(runs, 0) << "ran while the task ran";
         }
         // The held commands run in one go once the thread is idle.
         ASSERT_TRUE(qxtest::waitFor([&] { return runs >= c.runs; }));
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(texts(script), std::vector<std::string>(size_t(c.runs), kBusy));
+    }
+}
+
+// The same command pressed twice while one task runs (Paste during a slice):
+// a press within a double click's interval of the first is its double and
+// counts once; a press later on, though the first still waits, is a command
+// of its own and is carried out too. Told by the times the window system gave
+// the presses, which a busy window may hand over late.
+TEST_F(CommandRefusalTest, OnlyPressesWithinADoubleClicksIntervalAreOne) {
+    const int interval = QApplication::doubleClickInterval();
+    struct Case {
+        const char* name;
+        int apartMs;
+        int runs;
+    };
+    const Case cases[] = {
+        {"a double click", interval / 2, 1},
+        {"twenty seconds apart", 20000, 2},
+    };
+    // The window watches its input from its first command on.
+    CommandRefusal::dropWaiting();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int runs = 0;
+        QPushButton paste(QStringLiteral("Paste"));
+        QObject::connect(&paste, &QPushButton::clicked, [&] {
+            CommandRefusal::runWhenIdle(nullptr, "paste", {{first}, TextId::MenuDuplicate},
+                                        [&runs] { ++runs; });
+        });
+        paste.show();
+        BoxScript script({BoxScript::click("OK"), BoxScript::click("OK")});
+        {
+            BlockingTask busy;
+            ASSERT_TRUE(busy.start());
+            const unsigned long at = 5000000;
+            clickAt(&paste, at);
+            clickAt(&paste, at + unsigned(c.apartMs));
+            EXPECT_EQ(runs, 0) << "ran while the task ran";
+        }
+        ASSERT_TRUE(qxtest::waitFor([&] { return runs >= c.runs; }));
+        QCoreApplication::processEvents();
         EXPECT_EQ(runs, c.runs);
         EXPECT_EQ(texts(script), std::vector<std::string>(size_t(c.runs), kBusy));
     }
