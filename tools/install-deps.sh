@@ -21,8 +21,9 @@ packages=(
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   # libraries
   libboost-dev libboost-regex-dev libpolyclipping-dev lib3mf-dev libusb-1.0-0-dev zlib1g-dev
-  # Qt 5 (widgets, OpenGL, network), its translation tools and the chart widget
-  qtbase5-dev libqt5opengl5-dev qttools5-dev qttools5-dev-tools libqwt-qt5-dev
+  # Qt 5 (widgets, OpenGL, network), its translation tools and the chart widget; the X11
+  # extras give a message box the X server's time, against which keys are told apart
+  qtbase5-dev libqt5opengl5-dev qttools5-dev qttools5-dev-tools libqwt-qt5-dev libqt5x11extras5-dev
   # STEP import through OpenCASCADE
   libocct-data-exchange-dev libocct-modeling-algorithms-dev libocct-modeling-data-dev libocct-foundation-dev
   # OpenCASCADE's sample data: its scanned head is a mesh the window's checks load

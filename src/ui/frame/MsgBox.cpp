@@ -1,10 +1,12 @@
 #include "src/ui/frame/MsgBox.h"
 
+#include "qxmesh/src/Log.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextMgr.h"
 #include "src/ui/frame/UiResources.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPixmap>
@@ -12,6 +14,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTimer>
+#include <QWindow>
+#include <QX11Info>
 
 #include <deque>
 
@@ -30,6 +34,70 @@ const char* pictureOf(QMessageBox::Icon icon) {
     }
 }
 
+// Keys pressed before a box showed were meant for what stood there before it
+// (a box that closed by itself a moment ago, the window): none of them
+// answers the box, also when a busy window hands it over only once the box
+// is up. Told by the time the X server gave the key against its time when the
+// box showed. A key the program made itself (no key code of the keyboard)
+// has no such time and is taken.
+class EarlierKeys : public QObject {
+public:
+    explicit EarlierKeys(QMessageBox* box) : QObject(box), m_box(box) {
+        if (QX11Info::isPlatformX11()) {
+            qApp->installEventFilter(this);
+        }
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Show:
+            if (watched == m_box && m_shownAt == 0) {
+                m_shownAt = QX11Info::getTimestamp();
+            }
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!pressedBefore(*key) || !inBox(watched)) {
+                break;
+            }
+            if (event->type() == QEvent::KeyPress && watched == m_box->windowHandle()) {
+                qxmesh::logAt(qxmesh::LogLevel::Info,
+                              "MsgBox: a key pressed before \"%s\" showed is not its answer\n",
+                              qPrintable(m_box->windowTitle()));
+            }
+            // An override taken keeps the key from the box's accelerators.
+            event->accept();
+            return true;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    bool pressedBefore(const QKeyEvent& key) const {
+        if (m_shownAt == 0 || key.timestamp() == 0 || key.nativeScanCode() == 0) {
+            return false;
+        }
+        // The server's clock counts milliseconds in 32 bits and wraps.
+        return qint32(quint32(key.timestamp()) - quint32(m_shownAt)) < 0;
+    }
+
+    bool inBox(QObject* watched) const {
+        if (watched == m_box->windowHandle()) {
+            return true;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && (widget == m_box || m_box->isAncestorOf(widget));
+    }
+
+    QMessageBox* m_box;
+    unsigned long m_shownAt = 0;
+};
+
 // The standard icon is set first so the box keeps its kind for the platform
 // (sounds, accessibility); the picture then replaces what it would show.
 void prepare(QMessageBox& box, QMessageBox::Icon icon, const QString& title, const QString& text) {
@@ -38,6 +106,7 @@ void prepare(QMessageBox& box, QMessageBox::Icon icon, const QString& title, con
     box.setIconPixmap(QPixmap(QString::fromLatin1(pictureOf(icon))));
     box.setWindowTitle(title);
     box.setText(text);
+    new EarlierKeys(&box);
 }
 
 // Whether `c` is a key a user types directly on a keyboard of its script: a

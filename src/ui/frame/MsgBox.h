@@ -9,7 +9,8 @@ class QWidget;
 
 // The one way the interface shows a message box: modal, with one of the
 // program's own 24-pixel pictures in place of the platform's icon. `parent`
-// may be null (the box is then a window of its own).
+// may be null (the box is then a window of its own). A key pressed before a
+// box showed does not answer it: it was meant for what stood there before.
 class MsgBox {
 public:
     MsgBox() = delete;

@@ -15,14 +15,17 @@
 #include "src/back/GraphMgr.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TextId.h"
+#include "src/ui/frame/MsgBox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <QX11Info>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +167,63 @@ TEST_F(CommandRefusalTest, OnlyPressesWithinADoubleClicksIntervalAreOne) {
         QCoreApplication::processEvents();
         EXPECT_EQ(runs, c.runs);
         EXPECT_EQ(texts(script), std::vector<std::string>(size_t(c.runs), kBusy));
+    }
+}
+
+// A key as the X server hands it over, with the time it gave the press and
+// the key's code on the keyboard.
+void pressKeyAt(QWidget* box, Qt::Key key, unsigned long pressedAt) {
+    QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+    const quint32 code = key == Qt::Key_Escape ? 9 : 36; // the keyboard's usual codes
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, code, 0, 0);
+        event.setTimestamp(pressedAt);
+        QApplication::sendEvent(target, &event);
+    }
+}
+
+// A held command's question shows once the task has ended, where the busy
+// box stood: a key the user pressed before it showed (meant for the busy box,
+// which closed by itself a moment before) does not answer it, whichever it
+// is; the user's answer once it shows does.
+TEST_F(CommandRefusalTest, AKeyPressedBeforeAHeldCommandsQuestionShowedDoesNotAnswerIt) {
+    if (!QX11Info::isPlatformX11()) {
+        GTEST_SKIP() << "keys carry the X server's time";
+    }
+    for (const Qt::Key early : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(early == Qt::Key_Return ? "Return" : "Escape");
+        int answer = -1;
+        bool carriedOut = false;
+        bool openAfterEarlyKey = false;
+        unsigned long pressedAt = 0;
+        auto busy = std::make_unique<BlockingTask>();
+        ASSERT_TRUE(busy->start());
+        BoxScript script({[&](QWidget*) {
+                              // The key is pressed as the task ends.
+                              pressedAt = QX11Info::getTimestamp();
+                              busy->release();
+                          },
+                          [&](QWidget* question) {
+                              pressKeyAt(question, early, pressedAt);
+                              QCoreApplication::processEvents();
+                              openAfterEarlyKey = question->isVisible();
+                              // The user reads it and says Yes.
+                              pressKeyAt(question, Qt::Key_Return, QX11Info::getTimestamp());
+                          }});
+        CommandRefusal::askWhenIdle(
+            nullptr, "new project",
+            [&answer] {
+                answer = MsgBox::question(nullptr, QStringLiteral("Information"),
+                                          QStringLiteral("Save changes to this file?"));
+                return answer == QMessageBox::Yes;
+            },
+            [&carriedOut] { carriedOut = true; });
+        ASSERT_TRUE(qxtest::waitFor([&] { return answer != -1; }));
+        EXPECT_TRUE(openAfterEarlyKey) << "answered by the key pressed before it showed";
+        EXPECT_EQ(answer, QMessageBox::Yes);
+        EXPECT_TRUE(qxtest::waitFor([&] { return carriedOut; }));
+        busy.reset();
+        EXPECT_EQ(texts(script), (std::vector<std::string>{kBusy, "Save changes to this file?"}));
     }
 }
 
