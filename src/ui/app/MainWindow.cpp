@@ -11,6 +11,8 @@
 #include "src/back/PathMgr.h"
 #include "src/back/TaskBase.h"
 #include "src/back/TaskGenSupport.h"
+#include "src/back/TaskLoadAnaglyph.h"
+#include "src/back/TaskLoadFile.h"
 #include "src/back/TaskMgr.h"
 #include "src/back/TaskSlice.h"
 #include "src/back/TextMgr.h"
@@ -86,6 +88,13 @@ const int kNetThreadEndMs = 50;
 // both is left to end on its own.
 const int kPrintersLetGoMs = 2500;
 const int kPrintersCutOffMs = 2500;
+
+// Whether the task thread loads files or a relief picture into the document.
+bool loadRuns() {
+    const TaskBase* running = TaskMgr::instance()->runningTask();
+    return qobject_cast<const TaskLoadFile*>(running) ||
+           qobject_cast<const TaskLoadAnaglyph*>(running);
+}
 
 } // namespace
 
@@ -904,7 +913,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Each question may keep the window open, with every thread running. The
     // uploads stop only once every question has been answered: a Cancel to a
     // later one leaves them running.
-    if (!TaskAbortMgr::instance()->abortAll() || !m_multiCtrlDlg->askAbortMultiSend()) {
+    if (!TaskAbortMgr::instance()->abortAll()) {
+        return;
+    }
+    // A load cannot be stopped, and the models it brings change the
+    // document: the close goes on once they are in, after what the user
+    // chose before it (a save pressed during the load), and asks about
+    // saving as for any change.
+    if (loadRuns()) {
+        CommandRefusal::runWhenIdle(this, "close", [this] { close(); });
+        return;
+    }
+    if (!m_multiCtrlDlg->askAbortMultiSend()) {
         return;
     }
     m_closeAsking = true;

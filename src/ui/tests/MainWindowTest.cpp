@@ -1,7 +1,10 @@
 #include "src/ui/app/MainWindow.h"
 
 #include "ThreeMfFixtures.h"
+#include "graph/src/GraphFactory.h"
 #include "graph/src/Model.h"
+#include "graph/src/Project.h"
+#include "graph/src/ProjectManager.h"
 #include "qxmesh/src/Log.h"
 #include "qxmesh/src/base/Vector3.h"
 #include "src/back/ConfigMgr.h"
@@ -186,6 +189,27 @@ void settle() {
         },
         180000);
     EXPECT_TRUE(idle) << "the task thread did not come to rest";
+}
+
+// The bytes of the file at `path`; none when it cannot be read.
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A new project of one cube, loaded as the window loads a file and saved
+// under `name` in the test's temporary folder: the project's path, empty
+// when it could not be saved.
+QString savedCubeProject(MainWindow* w, const QString& cube, const QString& name) {
+    GraphMgr* g = GraphMgr::instance();
+    g->newProj();
+    w->loadArgFile({"Quovin3DSlicer", cubeFile(cube)});
+    settle();
+    const QString project = PathMgr::instance()->appTempDir + "/" + name;
+    QFile::remove(project);
+    const bool saved = g->saveProj(project, QImage(), nullptr, nullptr);
+    settle();
+    return saved ? project : QString();
 }
 
 // Waits until the window system has answered every request made so far (a
@@ -1080,13 +1104,8 @@ TEST(MainWindow, TheCommandLineOpensTheFilesTheOpenLogicAccepts) {
 TEST(MainWindow, ARenameAloneIsAskedAboutAndSaved) {
     MainWindow* w = readyWindow();
     GraphMgr* g = GraphMgr::instance();
-    g->newProj();
-    w->loadArgFile({"Quovin3DSlicer", cubeFile("rename.stl")});
-    settle();
-    const QString project = PathMgr::instance()->appTempDir + "/renamed.qmp";
-    QFile::remove(project);
-    ASSERT_TRUE(g->saveProj(project, QImage(), nullptr, nullptr));
-    settle();
+    const QString project = savedCubeProject(w, "rename.stl", "renamed.qmp");
+    ASSERT_FALSE(project.isEmpty());
     ASSERT_FALSE(g->isDirty());
     ASSERT_FALSE(w->windowTitle().endsWith('*'));
     GraphMgr::Models models;
@@ -1531,17 +1550,9 @@ TEST(MainWindow, CloseWithYesToSaveDuringATaskSavesOnceItEndsThenQuits) {
     }
     MainWindow* w = readyWindow();
     GraphMgr* g = GraphMgr::instance();
-    g->newProj();
-    w->loadArgFile({"Quovin3DSlicer", cubeFile("quit.stl")});
-    settle();
-    const QString project = PathMgr::instance()->appTempDir + "/quit-during-task.qmp";
-    QFile::remove(project);
-    ASSERT_TRUE(g->saveProj(project, QImage(), nullptr, nullptr));
-    settle();
-    auto bytes = [&project] {
-        QFile file(project);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
+    const QString project = savedCubeProject(w, "quit.stl", "quit-during-task.qmp");
+    ASSERT_FALSE(project.isEmpty());
+    const auto bytes = [&project] { return fileBytes(project); };
     const QByteArray saved = bytes();
     ASSERT_FALSE(saved.isEmpty());
     GraphMgr::Models models;
@@ -1566,6 +1577,84 @@ TEST(MainWindow, CloseWithYesToSaveDuringATaskSavesOnceItEndsThenQuits) {
         EXPECT_NE(box.text, TextMgr::get(TextId::MsgLastTaskProgressPending));
     }
     EXPECT_EQ(script.seen[0].text, "Save changes to this file before closing?");
+}
+
+// Quit while a file loads. The load cannot be stopped and its models change
+// the project: the close goes on once they are in and asks about saving, as
+// for any change (Cancel keeps the window and every model). A save pressed
+// during the load, before Quit, is made first, with the load's models in it,
+// and then the program ends without a question.
+TEST(MainWindow, CloseDuringALoadAsksOnceItsModelsAreInAndMakesTheSavePressedBeforeIt) {
+    if (!takeTheClose()) {
+        GTEST_SKIP() << "one close per process";
+    }
+    MainWindow* w = readyWindow();
+    GraphMgr* g = GraphMgr::instance();
+    const QString project = savedCubeProject(w, "saved.stl", "quit-during-load.qmp");
+    ASSERT_FALSE(project.isEmpty());
+    ASSERT_FALSE(g->isDirty());
+    const QByteArray savedBytes = fileBytes(project);
+    ASSERT_FALSE(savedBytes.isEmpty());
+
+    // Each load is held on the task thread as it begins, until let go.
+    std::atomic<bool> letGo{false};
+    std::atomic<bool> holding{false};
+    QObject gate;
+    QObject::connect(
+        TaskMgr::instance(), &TaskMgr::taskUpdated, &gate,
+        [&](TaskBase* task, TaskStatus) {
+            if (task == &LoadDlgMgr::loadTask()) {
+                holding = true;
+                while (!letGo) {
+                    QThread::msleep(2);
+                }
+            }
+        },
+        Qt::DirectConnection);
+    const auto startLoad = [&](const char* name) {
+        letGo = false;
+        holding = false;
+        w->loadArgFile({"Quovin3DSlicer", cubeFile(name)});
+        return waitFor([&] { return holding.load(); });
+    };
+    const QString saveQuestion = TextMgr::get(TextId::MsgSaveChangesFileBefore);
+    const QString busy = TextMgr::get(TextId::MsgLastTaskProgressPending);
+
+    // Quit alone: told to wait, then asked once the model is in.
+    ASSERT_TRUE(startLoad("first-during.stl"));
+    BoxScript cancel({BoxScript::click("OK"), BoxScript::click("Cancel")});
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    letGo = true;
+    ASSERT_TRUE(waitFor([&] { return cancel.done(); }, 30000)) << "no save question";
+    settle();
+    ASSERT_EQ(cancel.seen.size(), 2u);
+    EXPECT_EQ(cancel.seen[0].text, busy);
+    EXPECT_EQ(cancel.seen[1].text, saveQuestion);
+    EXPECT_TRUE(w->isVisible()) << "closed after Cancel";
+    EXPECT_EQ(g->getModelCnt(), 2);
+    EXPECT_EQ(fileBytes(project), savedBytes);
+
+    // Save, then Quit, while the next file loads: saved with all three
+    // models, and no question.
+    ASSERT_TRUE(startLoad("second-during.stl"));
+    BoxScript told({BoxScript::click("OK"), BoxScript::click("OK")});
+    w->menuEntry(TextId::MenuSaveProject)->trigger();
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    letGo = true;
+    ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 60000)) << "the program did not end";
+    static graph::ProjectManager* reader = graph::GraphFactory().createProjectManager();
+    graph::ProjectPtr saved;
+    ASSERT_EQ(reader->openProject(saved, project, nullptr, nullptr), 0);
+    EXPECT_EQ(saved->models.size(), 3u) << "the save was not made, or without the load's model";
+    int busyBoxes = 0;
+    for (const SeenBox& box : told.seen) {
+        EXPECT_NE(box.text, saveQuestion);
+        busyBoxes += box.text == busy ? 1 : 0;
+    }
+    EXPECT_EQ(busyBoxes, 2) << "a busy box for each press";
+    EXPECT_TRUE(TaskMgr::instance()->isFinished());
 }
 
 // Slices the document through the slicing dialog of the configured mode;
