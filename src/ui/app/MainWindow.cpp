@@ -907,6 +907,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The window closes once the threads have ended: this event only starts
     // that, and the last step closes the window again.
     event->ignore();
+    askToClose();
+}
+
+void MainWindow::askToClose() {
     if (m_closer->isRunning() || m_closeAsking) {
         return;
     }
@@ -919,9 +923,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A load cannot be stopped, and the models it brings change the
     // document: the close goes on once they are in, after what the user
     // chose before it (a save pressed during the load), and asks about
-    // saving as for any change.
+    // saving as for any change. Held, it asks here: the close event that held
+    // it may still be on its way out (the busy box's loop runs in it), and a
+    // close called meanwhile would do nothing.
     if (loadRuns()) {
-        CommandRefusal::runWhenIdle(this, "close", [this] { close(); });
+        CommandRefusal::runWhenIdle(this, "close", [this] { askToClose(); });
         return;
     }
     if (!m_multiCtrlDlg->askAbortMultiSend()) {

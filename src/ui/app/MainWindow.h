@@ -171,7 +171,9 @@ private:
     // Ends every worker thread this window started, waiting for each; true
     // once all have ended. For a window that goes without its close.
     bool stopThreads();
-    // The close's steps once its questions are answered, and its end.
+    // The close's questions, then its steps once they are answered, and its
+    // end.
+    void askToClose();
     std::vector<WindowCloser::Step> closeSteps();
     void finishClose();
     // The work of the first show that waits for the first run's machine

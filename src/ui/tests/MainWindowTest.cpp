@@ -1620,12 +1620,23 @@ TEST(MainWindow, CloseDuringALoadAsksOnceItsModelsAreInAndMakesTheSavePressedBef
     const QString saveQuestion = TextMgr::get(TextId::MsgSaveChangesFileBefore);
     const QString busy = TextMgr::get(TextId::MsgLastTaskProgressPending);
 
-    // Quit alone: told to wait, then asked once the model is in.
+    // Quit alone: told to wait, and asked once the model is in. The busy box
+    // is left to go by itself as the load ends, and the window goes on
+    // within its loop: the close that held the command is still on its way
+    // out when the command runs.
     ASSERT_TRUE(startLoad("first-during.stl"));
-    BoxScript cancel({BoxScript::click("OK"), BoxScript::click("Cancel")});
+    BoxScript cancel;
+    cancel.add([&](QWidget*) {
+        letGo = true;
+        waitFor(
+            [&] {
+                const QMessageBox* shown = shownMessageBox();
+                return shown && shown->text() == saveQuestion;
+            },
+            30000);
+    });
+    cancel.add(BoxScript::click("Cancel"));
     EXPECT_FALSE(w->close());
-    EXPECT_TRUE(w->isVisible());
-    letGo = true;
     ASSERT_TRUE(waitFor([&] { return cancel.done(); }, 30000)) << "no save question";
     settle();
     ASSERT_EQ(cancel.seen.size(), 2u);
