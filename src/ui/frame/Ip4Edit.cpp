@@ -262,6 +262,12 @@ Ip4Edit::Ip4Edit(const QString& ip, const QString& port) : QLineEdit(nullptr) {
             layout->addWidget(new QLabel(QString::fromLatin1(separators[i])));
         }
     }
+    // The editor only frames its parts, which are transparent: a text of its
+    // own would show through them, and no part would have it. The focus it
+    // is given (Tab, a click beside the parts) goes to the first part, and
+    // nothing a paste or drop beside the parts brings enters its text.
+    setFocusProxy(m_parts[0]);
+    setReadOnly(true);
 
     for (int i = 1; i < 5; ++i) {
         connect(m_parts[i], &_Ip4PartEdit::curToHome, m_parts[0], &_Ip4PartEdit::curInHead);

@@ -69,7 +69,8 @@ private:
 // An IPv4 address and a port, typed into five small fields that act as one.
 // Each number is returned written plainly, without leading zeros, as a part
 // shows it once its edit has ended; a part may be empty, and the user of the
-// editor checks the address.
+// editor checks the address. The editor's own line-edit text stays empty:
+// Tab or a click on the editor puts the cursor into the first part.
 class Ip4Edit : public QLineEdit {
 public:
     Ip4Edit(const QString& ip, const QString& port);

@@ -5,6 +5,7 @@
 // interface, and the network rows come from records naming the simulators.
 #include "src/ui/printer/ConnectMachineDlg.h"
 
+#include "src/back/ConfigMgr.h"
 #include "src/back/MainWndAid.h"
 #include "src/printer/ComConnection.h"
 #include "src/printer/MultiComMgr.h"
@@ -34,6 +35,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -481,6 +483,75 @@ TEST_F(ConnectMachineDlgTest, ATypedAddressConnectsAsShownAndAFailureSaysWhy) {
               "Error|Connect failed!\n" + address +
                   " refused the connection: no printer accepts connections at this port.");
     EXPECT_TRUE(dlg->isVisible());
+}
+
+// As the user reaches the address with the keyboard: the dialog opens on the
+// scan page showing the newest recent address, Left goes to the address page,
+// Tab into the address, the new one typed over it, Return. The attempt goes
+// to the typed address; nothing typed is left in the editor's own text, which
+// would show through the parts when the dialog opens again.
+TEST_F(ConnectMachineDlgTest, AnAddressTabbedIntoAndTypedIsTheOneConnected) {
+    LoopSim old("127.0.0.1", 0, "Old");
+    LoopSim typed("127.0.0.1", 0, "Typed");
+    const QString oldAddress = QStringLiteral("127.0.0.1:%1").arg(old.port);
+    const QString typedAddress = QStringLiteral("127.0.0.1:%1").arg(typed.port);
+    ConfigMgr::instance()->recentIpPort = QStringList{oldAddress};
+    ConnectMachineDlg* dlg = f.menus.connectDlg;
+    ASSERT_EQ(dlg->tabs()->currentIndex(), ConnectMachineDlg::ScanPage);
+    QSignalSpy tried(dlg, &ConnectMachineDlg::ipPortConnected);
+
+    QWidget* openedOn = nullptr;
+    QWidget* tabbedTo = nullptr;
+    QString shownBefore, shownAfter, ownText;
+    int step = 0;
+    Answerer answer([&](QWidget* w) {
+        if (w != dlg || !activate(dlg)) {
+            return false;
+        }
+        // Every key goes where the keyboard sends it: to the focus.
+        auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        if (step == 0) {
+            openedOn = QApplication::focusWidget();
+            shownBefore = dlg->ipEdit()->text();
+            key(Qt::Key_Left);
+            key(Qt::Key_Tab);
+            tabbedTo = QApplication::focusWidget();
+            for (QChar c : typedAddress) {
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            }
+            shownAfter = dlg->ipEdit()->text();
+            key(Qt::Key_Return);
+        } else {
+            // Opened again: what it shows, then Escape.
+            shownBefore = dlg->ipEdit()->text();
+            ownText = dlg->ipEdit()->QLineEdit::text();
+            connecttest::savePicture(dlg, "ConnectMachineDlgReopened");
+            key(Qt::Key_Escape);
+        }
+        ++step;
+        return true;
+    });
+    f.connectAct.trigger();
+
+    ASSERT_EQ(step, 1);
+    EXPECT_EQ(openedOn, dlg->tabs()->tabBar());
+    EXPECT_EQ(shownBefore.toStdString(), oldAddress.toStdString());
+    EXPECT_EQ(tabbedTo, dlg->ipEdit()->part(0))
+        << (tabbedTo ? tabbedTo->metaObject()->className() : "nothing") << " has the focus";
+    EXPECT_EQ(shownAfter.toStdString(), typedAddress.toStdString());
+    int id = -1;
+    EXPECT_TRUE(com->isConnected("127.0.0.1", typed.port, id));
+    EXPECT_EQ(typed.requests().value(0).toStdString(), "~M601 S1");
+    EXPECT_FALSE(old.requests().contains("~M601 S1"));
+    EXPECT_EQ(tried.count(), 1);
+    EXPECT_EQ(tried.value(0).value(0).toString().toStdString(), typedAddress.toStdString());
+    EXPECT_TRUE(answer.boxes.isEmpty()) << answer.boxes.join("\n").toStdString();
+
+    f.connectAct.trigger();
+    EXPECT_EQ(step, 2);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(shownBefore.toStdString(), typedAddress.toStdString());
+    EXPECT_EQ(ownText.toStdString(), "");
 }
 
 // The failure's reason follows "Connect failed!" on a line of its own, with

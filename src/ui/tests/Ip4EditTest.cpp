@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -160,6 +162,104 @@ TEST_F(Ip4EditTest, TypedSeparatorsLeadToTheirParts) {
         type(edit, QString::fromLatin1(c.typed));
         EXPECT_EQ(edit.text().toStdString(), c.expected);
     }
+}
+
+// The editor is reached as one field: Tab puts the cursor into the first
+// part, Shift+Tab into the port, a click beside the parts into the first
+// part; what is then typed goes into the parts as in a part clicked, and the
+// editor's own text, which would show through the parts, stays empty.
+TEST_F(Ip4EditTest, TheKeyboardReachesThePartsAsOneField) {
+    struct Case {
+        const char* how; // "tab", "backtab" or "click"
+        int part;        // the part that gets the focus
+        const char* typed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"tab", 0, "127.0.0.1:8905", "127.0.0.1:8905"},
+        {"tab", 0, "10.1.2.3", "10.1.2.3:8906"},
+        {"backtab", 4, "15001", "127.0.0.1:15001"},
+        {"click", 0, "192.168.1.20:80", "192.168.1.20:80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        auto* before = new QLineEdit;
+        auto* edit = new Ip4Edit("127.0.0.1", "8906");
+        auto* after = new QLineEdit;
+        row->addWidget(before);
+        row->addWidget(edit);
+        row->addWidget(after);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(activate(&window));
+        const QByteArray how(c.how);
+        if (how == "click") {
+            // A click puts the cursor and selects nothing: the user empties
+            // the first part first.
+            edit->part(0)->clear();
+            // The separator between parts 2 and 3: the editor's own area.
+            auto* dot = edit->findChildren<QLabel*>().value(1);
+            ASSERT_TRUE(dot);
+            QTest::mouseClick(dot, Qt::LeftButton);
+        } else {
+            QWidget* from = how == "tab" ? before : after;
+            ASSERT_TRUE(giveFocus(from, Qt::MouseFocusReason));
+            QTest::keyClick(from, Qt::Key_Tab, how == "tab" ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_EQ(focused, edit->part(c.part))
+            << (focused ? focused->metaObject()->className() : "nothing") << " has the focus";
+        // Keys go where the keyboard sends them: to the widget with the focus.
+        for (QChar ch : QString::fromLatin1(c.typed)) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+        }
+        EXPECT_EQ(edit->text().toStdString(), c.expected);
+        EXPECT_EQ(edit->QLineEdit::text().toStdString(), "");
+    }
+}
+
+// Nothing a paste or a drop beside the parts brings enters the editor's own
+// text: the middle button's paste on a separator, a drop there, the context
+// menu there.
+TEST_F(Ip4EditTest, NothingBesideThePartsTakesText) {
+    Ip4Edit edit("127.0.0.1", "8906");
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    auto* colon = edit.findChildren<QLabel*>().value(3);
+    ASSERT_TRUE(colon);
+    const QString garble = QStringLiteral("127.0.0.1:8905");
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection()) {
+        clipboard->setText(garble, QClipboard::Selection);
+        QTest::mouseClick(colon, Qt::MiddleButton);
+    }
+    // A label takes no drop: the editor under it is where a drop lands.
+    QMimeData data;
+    data.setText(garble);
+    const QPoint at = colon->mapTo(&edit, colon->rect().center());
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &drop);
+    EXPECT_EQ(edit.QLineEdit::text().toStdString(), "");
+
+    clipboard->setText(garble);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, colon->rect().center(),
+                                colon->mapToGlobal(colon->rect().center()));
+    QApplication::sendEvent(colon, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    for (QAction* a : menu->actions()) {
+        if (a->text().startsWith("&Paste") && a->isEnabled()) {
+            a->trigger();
+        }
+    }
+    menu->close();
+    EXPECT_EQ(edit.QLineEdit::text().toStdString(), "");
+    EXPECT_EQ(edit.text().toStdString(), "127.0.0.1:8906");
 }
 
 // Ctrl+V, the context menu's Paste and a drop put a whole address into its
