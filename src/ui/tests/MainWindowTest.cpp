@@ -92,6 +92,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <utility>
@@ -2069,7 +2070,7 @@ TEST(MainWindow, TabWalksTheOpenToolPanelAfterItsButton) {
         QWidget* ringed = ringedOverView(w);
         if (!ringed || !move->isAncestorOf(ringed)) {
             // Then on down the column.
-            EXPECT_EQ(ringed, side->button(sidemenu::Duplicate))
+            EXPECT_EQ(ringed, side->button(sidemenu::Rotate))
                 << "after the panel: " << names(inPanel) << " came " << names({ringed});
             break;
         }
@@ -2093,6 +2094,73 @@ TEST(MainWindow, TabWalksTheOpenToolPanelAfterItsButton) {
         },
         30000))
         << x << ", " << y;
+}
+
+// Tab walks the model tools down the side menu from View and back, with a
+// model picked or none, and Space or Enter on each opens its panel and
+// chooses its edit mode as a click does, the ring staying on the button.
+TEST(MainWindow, TabReachesEveryModelToolAndItsKeyOpensThePanel) {
+    using namespace sidemenu;
+    for (const bool picked : {true, false}) {
+        SCOPED_TRACE(picked ? "model picked" : "none picked");
+        MainWindow* w = readyWindow();
+        GraphMgr* graph = GraphMgr::instance();
+        w->loadArgFile({"Quovin3DSlicer", cubeFile("tools.stl")});
+        settle();
+        std::vector<std::shared_ptr<graph::Model>> models;
+        if (picked) {
+            graph->getModelList(models);
+        }
+        graph->setModelSelected(models);
+        ASSERT_EQ(graph->getPickedModelCnt(), picked ? 1 : 0);
+        auto* side = static_cast<MainSideMenu*>(w->overlayMenu()->panel(overlay::SideMenu));
+        const auto button = [side](Button b) -> QWidget* { return side->button(b); };
+        ASSERT_TRUE(waitFor([&] { return button(Cut)->isEnabled(); }, 30000));
+
+        // The column's buttons ringed on the way from one button to another
+        // (an open panel's controls come between), by their names.
+        const auto walkColumn = [&](Button from, Button to, bool forward) {
+            static const char* const kNames[] = {
+                "View",       "Move",     "Rotate",     "Scale",     "Cut",    "Duplicate",
+                "AutoLayout", "Supports", "PrimeTower", "MultiCtrl", "Connect"};
+            static_assert(std::size(kNames) == ButtonCount);
+            std::string reached;
+            EXPECT_TRUE(tabTo(w, button(from)));
+            for (int i = 0; i < 20 && ringedOverView(w) != button(to); ++i) {
+                pressKey(w, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                         forward ? Qt::NoModifier : Qt::ShiftModifier);
+                for (int b = 0; b < ButtonCount; ++b) {
+                    if (ringedOverView(w) == button(Button(b))) {
+                        reached += reached.empty() ? kNames[b] : std::string(" ") + kNames[b];
+                    }
+                }
+            }
+            return reached;
+        };
+        EXPECT_EQ(walkColumn(View, Duplicate, true), "Move Rotate Scale Cut Duplicate");
+        EXPECT_EQ(walkColumn(Duplicate, View, false), "Cut Scale Rotate Move View");
+
+        const struct {
+            Button tool;
+            Qt::Key key;
+            ModelEditMode mode;
+        } presses[] = {{Move, Qt::Key_Space, EditMove},
+                       {Rotate, Qt::Key_Return, EditRotate},
+                       {Scale, Qt::Key_Space, EditScale},
+                       {Cut, Qt::Key_Enter, EditCut}};
+        for (const auto& p : presses) {
+            SCOPED_TRACE(p.tool);
+            ASSERT_TRUE(tabTo(w, button(p.tool)));
+            pressKey(w, p.key);
+            EXPECT_TRUE(waitFor([&] { return side->panel(p.tool)->isVisible(); }, 30000));
+            EXPECT_TRUE(side->button(p.tool)->isChecked());
+            EXPECT_EQ(UiStateMgr::instance()->modelEditMode(), p.mode);
+            for (int b = View; b <= AutoLayout; ++b) {
+                EXPECT_EQ(side->panel(Button(b))->isVisible(), b == p.tool) << b;
+            }
+            EXPECT_EQ(ringedOverView(w), button(p.tool)) << names({ringedOverView(w)});
+        }
+    }
 }
 
 // A click into where the view is empty takes the keyboard from the control

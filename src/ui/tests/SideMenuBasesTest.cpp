@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -75,6 +76,52 @@ TEST_F(SideMenuBasesTest, RadioButtonsCheckThenExpandAndCollapseWhenAnotherTakes
     EXPECT_EQ(bExpand.size(), 1);
     b->setExpand(false);
     EXPECT_EQ(bExpand.size(), 2);
+}
+
+// The toolkit keeps only the focused button of an exclusive set for Tab:
+// here every tool stays a stop, whichever of them took the focus, by the
+// keyboard or by a click.
+TEST_F(SideMenuBasesTest, TabStopsAtEveryRadioButtonWhicheverHasTheFocus) {
+    QWidget column;
+    auto* layout = new QVBoxLayout(&column);
+    auto* field = new QLineEdit;
+    field->setObjectName("field");
+    layout->addWidget(field);
+    QList<SideMenuRadioBtn*> tools;
+    for (const char* name : {"top", "left", "front"}) {
+        const QString icon = QStringLiteral(":/view-") + name;
+        tools << new SideMenuRadioBtn(icon, icon + "Press", icon + "Hover");
+        tools.back()->setObjectName(name);
+        layout->addWidget(tools.back());
+    }
+    auto* plain = new SideMenuBtn(":/view-top", ":/view-topPress", ":/view-topHover");
+    plain->setObjectName("plain");
+    layout->addWidget(plain);
+    tools[0]->setChecked(true);
+    column.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&column));
+    ASSERT_TRUE(activate(&column));
+    // The names of the controls Tab or Shift+Tab reach, press by press.
+    const auto walk = [](Qt::KeyboardModifiers modifiers, int presses) {
+        QStringList reached;
+        for (int i = 0; i < presses; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            const QWidget* now = QApplication::focusWidget();
+            reached << (now ? now->objectName() : QStringLiteral("nothing"));
+        }
+        return reached.join(' ').toStdString();
+    };
+
+    // Into the column from the field above it, down it and back.
+    field->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(walk(Qt::NoModifier, 4), "top left front plain");
+    EXPECT_EQ(walk(Qt::ShiftModifier, 3), "front left top");
+
+    // A click focuses and checks the middle tool: the others stay stops.
+    QTest::mouseClick(tools[1], Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), tools[1]);
+    EXPECT_EQ(walk(Qt::NoModifier, 2), "front plain");
+    EXPECT_EQ(walk(Qt::ShiftModifier, 3), "front left top");
 }
 
 TEST_F(SideMenuBasesTest, EnabledChangesAreSignalledInOrder) {

@@ -294,9 +294,8 @@ QList<QWidget*> OverlayMenu::controlsInTabOrder(bool shownOnly) const {
         if (p != SideMenu) {
             continue;
         }
-        // Down the column, whatever order the chain has come to (a tool
-        // button takes Tab only while checked, so the chain cannot keep its
-        // place), each button's panel after it.
+        // Down the column, whatever order the chain has come to, each
+        // button's panel after it.
         QList<QWidget*> rest = byPanel[p];
         for (int b = 0; b < sidemenu::ButtonCount; ++b) {
             QWidget* button = m_sideMenu->button(sidemenu::Button(b));

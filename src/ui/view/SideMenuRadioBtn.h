@@ -5,7 +5,7 @@
 // A side-menu button of the model tools: checkable, one of its column
 // checked at a time, and expanded while its tool panel is open. A click on
 // the checked button opens or closes the panel; another button taking the
-// check closes it.
+// check closes it. Tab stops at each button, as at the column's others.
 class SideMenuRadioBtn : public SideMenuBtn {
     Q_OBJECT
 public:
@@ -17,6 +17,9 @@ public:
 
 signals:
     void expandChanged(bool expand);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 
 private slots:
     void onClicked();
