@@ -27,7 +27,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -86,6 +85,11 @@ void keepPlaceWhenHidden(std::initializer_list<QWidget*> widgets) {
         policy.setRetainSizeWhenHidden(true);
         w->setSizePolicy(policy);
     }
+}
+
+// A print is under way: it may be paused, or still heating up.
+bool printRuns(int state) {
+    return state == ComStatePaused || state == ComStateHeating || state == ComStatePrinting;
 }
 
 const DatMachine* knownMachine(int id) {
@@ -563,34 +567,47 @@ void MMachineItem::onCtrlPrint() {
         // rather than on the row, and the answer counts only for a row that
         // is still there.
         QPointer<MMachineItem> self(this);
-        auto yes = [&](TextId text, const std::function<bool()>& moot = {}) {
-            return MsgBox::question(window(), title, TextMgr::get(text), moot) ==
-                       QMessageBox::Yes &&
+        auto yes = [&](TextId text) {
+            return MsgBox::question(window(), title, TextMgr::get(text)) == QMessageBox::Yes &&
                    self;
         };
-        if (state == ComStatePaused || state == ComStateHeating || state == ComStatePrinting) {
+        if (printRuns(state)) {
             if (yes(TextId::MsgAbortPrinting))
                 PrinterCmd::send(this, m_connId, new ComAbortPrint);
         } else if (state == ComStateSending) {
-            // The question goes by itself once the upload has ended (it got
-            // through and its print started, or the printer went): a later
-            // "Yes" would stop nothing, and the print would go on unasked.
-            const int id = m_connId;
-            if (yes(TextId::MsgPrintingFileSendingAbort,
-                    [com, id] { return com->dat(id).status.state != ComStateSending; })) {
-                // Disabled first: the batch may end within the call, and its
-                // end gives every row back.
-                m_uploadAborted = true;
-                setMacEnabled(false);
-                // An upload of a multi-printer send runs under the batch's
-                // own cancel request, which only the batch can raise; any
-                // other upload stops on the connection's.
-                MultiSendMgr::instance()->abortMultiSend(m_connId);
-                com->abortStartPrint(m_connId);
-                onStatusUpdated(m_connId);
-            }
+            // The question waits for the user, however long that takes: the
+            // upload may get through meanwhile and its print start, and "Yes"
+            // then stops that print.
+            if (yes(TextId::MsgPrintingFileSendingAbort))
+                stopUploadOrPrint();
         }
     }
+}
+
+void MMachineItem::stopUploadOrPrint() {
+    MultiComMgr* com = MultiComMgr::instance();
+    const int state = com->dat(m_connId).status.state;
+    if (state == ComStateSending && m_sendSeen) {
+        if (m_uploadAborted)
+            return; // already stopping
+        // Disabled first: the batch may end within the call, and its end
+        // gives every row back.
+        m_uploadAborted = true;
+        setMacEnabled(false);
+        // An upload of a multi-printer send runs under the batch's own
+        // cancel request, which only the batch can raise; any other upload
+        // stops on the connection's.
+        MultiSendMgr::instance()->abortMultiSend(m_connId);
+        com->abortStartPrint(m_connId);
+        onStatusUpdated(m_connId);
+    } else if (state == ComStateSending || printRuns(state)) {
+        // An upload that got through has started its print, though the
+        // cached state says "sending" until the next poll brings the
+        // printer's own.
+        PrinterCmd::send(this, m_connId, new ComAbortPrint);
+    }
+    // Otherwise nothing runs any more: the upload failed or was stopped, or
+    // the print has ended.
 }
 
 void MMachineItem::showDetails() {

@@ -132,6 +132,10 @@ private:
     void macSelStatus();
     void showDetails();
     void onCtrlPrint();
+    // The answer "Yes" to the question about an upload: stops what runs on
+    // the printer now, the upload or the print it has become; nothing when
+    // neither runs any more.
+    void stopUploadOrPrint();
     void onTimerElapse();
 
     const bool m_heading;

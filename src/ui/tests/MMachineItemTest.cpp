@@ -416,26 +416,144 @@ TEST_F(MMachineItemTest, AStoppedUploadSaysSoAtOnce) {
     MultiComMgr::instance()->cutOffAll();
 }
 
-// A stop question left open while the upload gets through goes by itself:
-// the printer prints the job it got, and the row shows no stop.
-TEST_F(MMachineItemTest, AStopQuestionGoesWhenTheUploadEnds) {
-    Printer p(62, 100 * 1024);
-    MMachineItem& r = row(p);
-    ASSERT_TRUE(MultiSendMgr::instance()->sendMultiGcode({r.m_connId}, job(300 * 1024), "part.gx"));
-    ASSERT_TRUE(waitText(r, "Streaming printing file..."));
+// Keeps the question that comes up open until `when` holds (or answer() is
+// called), then clicks `button`, and notes whether the question was still
+// open at that moment: one that went by itself is answered by no one. Gives
+// up after `limitMs` with "No", so that a case fails instead of hanging.
+class LateAnswer : public QObject {
+public:
+    LateAnswer(QString button, std::function<bool()> when, int limitMs = 20000)
+        : m_button(std::move(button)), m_when(std::move(when)), m_limitMs(limitMs) {
+        connect(&m_timer, &QTimer::timeout, this, &LateAnswer::tick);
+        m_timer.start(20);
+        m_clock.start();
+    }
+
+    // Answers with `button` now, if the question is open.
+    void answer() {
+        if (m_done || !m_taken)
+            return;
+        m_done = true;
+        openWhenAnswered = m_box && m_box->isVisible();
+        if (openWhenAnswered)
+            BoxScript::click(m_button)(m_box);
+    }
+
+    QString text;
+    bool openWhenAnswered = false;
+
+private:
+    void tick() {
+        if (m_done)
+            return;
+        if (!m_taken) {
+            m_box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (m_box && m_box->isVisible()) {
+                m_taken = true;
+                text = m_box->text();
+            }
+            return;
+        }
+        if (!m_box || !m_box->isVisible()) {
+            m_done = true; // went by itself
+        } else if (m_when && m_when()) {
+            answer();
+        } else if (m_clock.elapsed() > m_limitMs) {
+            m_done = true;
+            BoxScript::click("No")(m_box);
+        }
+    }
+
+    QString m_button;
+    std::function<bool()> m_when;
+    int m_limitMs;
+    QPointer<QMessageBox> m_box;
+    bool m_taken = false;
+    bool m_done = false;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+};
+
+// The question to stop an upload waits for its answer, however long the
+// user takes. "Yes" stops what runs by then: the upload, or the print it
+// has become, also in the moment after the upload got through and before a
+// poll shows the print; "No" leaves the print running.
+TEST_F(MMachineItemTest, TheUploadStopQuestionWaitsForTheUser) {
+    enum class When { Uploading, UploadEnds, Printing };
+    struct Case {
+        const char* name;
+        When when;
+        const char* button;
+        bool printed; // the job reached the printer and its print started
+        bool stopped; // the printer was told to stop its print
+        QString text; // the row's state afterwards
+    };
+    const Case cases[] = {
+        {"yes while uploading", When::Uploading, "Yes", false, false, "Upload stopped"},
+        {"yes as the upload ends", When::UploadEnds, "Yes", true, true, "Idle......"},
+        {"yes once printing", When::Printing, "Yes", true, true, "Idle......"},
+        {"no once printing", When::Printing, "No", true, false, "Printing..."},
+    };
     MultiComMgr* com = MultiComMgr::instance();
-    const int id = r.m_connId;
-    LeftOpenQuestion question([com, id] { return com->dat(id).status.state != ComStateSending; });
-    BoxScript script({question.take()});
-    r.abortButton()->click();
-    ASSERT_EQ(script.seen.size(), 1u);
-    EXPECT_EQ(script.seen[0].text, "Printing file is sending, do you want to abort?");
-    EXPECT_FALSE(question.outlived()) << "the question outlived the upload";
-    EXPECT_TRUE(waitFor([&] { return p.sim.state().files.count("0:/user/part.gx") == 1; }, 10000));
-    EXPECT_TRUE(waitFor([&] { return com->dat(id).status.state == ComStatePrinting; }, 10000));
-    EXPECT_NE(r.statusLabel()->text(), "Upload stopped");
-    EXPECT_TRUE(r.isEnabled());
-    MultiComMgr::instance()->cutOffAll();
+    MultiSendMgr* send = MultiSendMgr::instance();
+    int host = 62;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(waitFor([&] { return !send->isBusy(); }, 10000));
+        Printer p(host++, 100 * 1024);
+        MMachineItem& r = row(p);
+        const int id = r.m_connId;
+        ASSERT_TRUE(send->sendMultiGcode({id}, job(300 * 1024), "part.gx"));
+        ASSERT_TRUE(waitText(r, "Streaming printing file..."));
+
+        // Once printing, the question is answered only after the row has
+        // shown the print through a few of the printer's polls.
+        size_t askedWhenPrinting = 0;
+        LateAnswer late(c.button, [&] {
+            switch (c.when) {
+            case When::Uploading:
+                return com->dat(id).status.state == ComStateSending &&
+                       r.progressBar()->value() >= 30;
+            case When::Printing:
+                if (r.statusLabel()->text() != "Printing...")
+                    return false;
+                if (askedWhenPrinting == 0)
+                    askedWhenPrinting = p.sim.requests().size();
+                return p.sim.requests().size() >= askedWhenPrinting + 9;
+            default:
+                return false;
+            }
+        });
+        QObject guard;
+        QObject::connect(com, &MultiComMgr::sendGcodeDone, &guard, [&](int done, ComSendRet ret) {
+            if (c.when == When::UploadEnds && done == id && ret.code == 0)
+                late.answer();
+        });
+        r.abortButton()->click();
+        EXPECT_EQ(late.text, "Printing file is sending, do you want to abort?");
+        EXPECT_TRUE(late.openWhenAnswered) << "the question went before it was answered";
+        if (c.when == When::Uploading) {
+            EXPECT_EQ(r.statusLabel()->text(), "Upload stopped");
+        }
+
+        const std::string file = "0:/user/part.gx";
+        if (c.printed) {
+            EXPECT_TRUE(waitFor([&] { return p.sim.state().files.count(file) == 1; }, 10000));
+        }
+        if (c.stopped) {
+            EXPECT_TRUE(waitFor([&] { return p.count("~M26") == 1; }, 5000));
+        } else if (c.printed) {
+            // A few polls more, time enough for a stop to have gone out.
+            const size_t asked = p.sim.requests().size();
+            EXPECT_TRUE(waitFor([&] { return p.sim.requests().size() >= asked + 9; }, 5000));
+            EXPECT_EQ(p.count("~M26"), 0);
+        }
+        EXPECT_TRUE(waitText(r, c.text, 5000)) << r.statusLabel()->text().toStdString();
+        EXPECT_EQ(p.sim.state().machine,
+                  c.printed && !c.stopped ? Machine::Printing : Machine::Ready);
+        EXPECT_EQ(p.sim.state().files.count(file), c.printed ? 1u : 0u);
+    }
+    com->cutOffAll();
 }
 
 // Five rows uploading one batch: aborting one row's upload comes back at
