@@ -120,11 +120,9 @@ private:
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             m_repeating = false;
-            handling(event);
             break;
         case QEvent::MouseButtonDblClick:
             m_repeating = true;
-            handling(event);
             break;
         case QEvent::MouseButtonRelease:
             // A button acts on the release: the press it doubles ends with
@@ -132,7 +130,6 @@ private:
             if (m_repeating) {
                 endRepeatSoon();
             }
-            handling(event);
             break;
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
@@ -140,18 +137,18 @@ private:
             if (m_repeating) {
                 endRepeatSoon();
             }
-            handling(event);
             break;
         default:
-            break;
+            return QObject::eventFilter(watched, event);
         }
+        handling(static_cast<QInputEvent*>(event));
         return QObject::eventFilter(watched, event);
     }
 
     // The input delivered now is the press of what it sets off, until it
     // has been handled.
-    void handling(QEvent* event) {
-        const auto stamp = static_cast<QInputEvent*>(event)->timestamp();
+    void handling(const QInputEvent* event) {
+        const auto stamp = event->timestamp();
         if (!m_input || m_input->stamp != stamp) {
             m_input = PressTime{stamp, m_clock.elapsed()};
         }

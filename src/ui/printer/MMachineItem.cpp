@@ -601,9 +601,10 @@ void MMachineItem::stopUploadOrPrint() {
         com->abortStartPrint(m_connId);
         onStatusUpdated(m_connId);
     } else if (state == ComStateSending || printRuns(state)) {
-        // An upload that got through has started its print, though the
-        // cached state says "sending" until the next poll brings the
-        // printer's own.
+        // The print runs, or the upload has ended while the cached state
+        // says "sending" until the next poll brings the printer's own: one
+        // that got through has started its print (after one that failed the
+        // printer, idle, takes the stop as nothing).
         PrinterCmd::send(this, m_connId, new ComAbortPrint);
     }
     // Otherwise nothing runs any more: the upload failed or was stopped, or

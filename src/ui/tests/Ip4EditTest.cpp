@@ -35,6 +35,15 @@ protected:
         ASSERT_TRUE(target);
         QTest::keyClick(target, key);
     }
+    // `text` dragged in and dropped on `target` at `at`.
+    static void drop(QWidget* target, const QPoint& at, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+    }
 };
 
 } // namespace
@@ -237,13 +246,7 @@ TEST_F(Ip4EditTest, NothingBesideThePartsTakesText) {
         QTest::mouseClick(colon, Qt::MiddleButton);
     }
     // A label takes no drop: the editor under it is where a drop lands.
-    QMimeData data;
-    data.setText(garble);
-    const QPoint at = colon->mapTo(&edit, colon->rect().center());
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&edit, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&edit, &drop);
+    drop(&edit, colon->mapTo(&edit, colon->rect().center()), garble);
     EXPECT_EQ(edit.QLineEdit::text().toStdString(), "");
 
     clipboard->setText(garble);
@@ -310,13 +313,7 @@ TEST_F(Ip4EditTest, APastedAddressFillsEveryPart) {
             paste->trigger();
             menu->close();
         } else {
-            QMimeData data;
-            data.setText(clip);
-            const QPoint at = part->rect().center();
-            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(part, &enter);
-            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(part, &drop);
+            drop(part, part->rect().center(), clip);
         }
         EXPECT_EQ(edit.text().toStdString(), c.expected);
     }
