@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTimer>
+#include <QVariant>
 #include <QWindow>
 #include <QX11Info>
 
@@ -34,12 +35,16 @@ const char* pictureOf(QMessageBox::Icon icon) {
     }
 }
 
-// Keys pressed before a box showed were meant for what stood there before it
-// (a box that closed by itself a moment ago, the window): none of them
-// answers the box, also when a busy window hands it over only once the box
-// is up. Told by the time the X server gave the key against its time when the
-// box showed. A key the program made itself (no key code of the keyboard)
-// has no such time and is taken.
+// Keys pressed before a box could be seen were meant for what stood there
+// before it (a box that closed by itself a moment ago, the window): none of
+// them answers the box, also when a busy window hands it over only once the
+// box is up, or when the box already has the keyboard but is not drawn yet
+// (without a window manager it gets the keyboard as soon as it is mapped,
+// and its first picture may come a good while later on a busy machine). Told
+// by the time the X server gave the key against its time once the box's first
+// picture has reached the screen; until then every such key was pressed
+// before it could be seen. A key the program made itself (no key code of the
+// keyboard) has no such time and is taken.
 class EarlierKeys : public QObject {
 public:
     explicit EarlierKeys(QMessageBox* box) : QObject(box), m_box(box) {
@@ -52,8 +57,24 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::Show:
-            if (watched == m_box && m_shownAt == 0) {
-                m_shownAt = QX11Info::getTimestamp();
+            if (watched == m_box) {
+                m_shown = true;
+            }
+            break;
+        case QEvent::Expose:
+        case QEvent::Paint:
+            // The picture is painted and flushed to the server within the
+            // event that showed the window or asked for it; the time is
+            // asked for after that, and the server answers in order, after
+            // drawing it.
+            if ((watched == m_box || watched == m_box->windowHandle()) && !m_seenAsked &&
+                m_box->windowHandle() && m_box->windowHandle()->isExposed()) {
+                m_seenAsked = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_seenAt = QX11Info::getTimestamp();
+                    m_seen = true;
+                    m_box->setProperty(MsgBox::kSeenAtProperty, qulonglong(m_seenAt));
+                });
             }
             break;
         case QEvent::ShortcutOverride:
@@ -64,9 +85,10 @@ private:
                 break;
             }
             if (event->type() == QEvent::KeyPress && watched == m_box->windowHandle()) {
-                qxmesh::logAt(qxmesh::LogLevel::Info,
-                              "MsgBox: a key pressed before \"%s\" showed is not its answer\n",
-                              qPrintable(m_box->windowTitle()));
+                qxmesh::logAt(
+                    qxmesh::LogLevel::Info,
+                    "MsgBox: a key pressed before \"%s\" could be seen is not its answer\n",
+                    qPrintable(m_box->windowTitle()));
             }
             // An override taken keeps the key from the box's accelerators.
             event->accept();
@@ -79,11 +101,19 @@ private:
     }
 
     bool pressedBefore(const QKeyEvent& key) const {
-        if (m_shownAt == 0 || key.timestamp() == 0 || key.nativeScanCode() == 0) {
+        if (!m_shown || key.timestamp() == 0 || key.nativeScanCode() == 0) {
             return false;
         }
-        // The server's clock counts milliseconds in 32 bits and wraps.
-        return qint32(quint32(key.timestamp()) - quint32(m_shownAt)) < 0;
+        if (!m_seen) {
+            return true;
+        }
+        // A server that gave no time leaves the keys to the box.
+        if (m_seenAt == 0) {
+            return false;
+        }
+        // The server's clock counts milliseconds in 32 bits and wraps. A key
+        // of the very millisecond the picture came was not pressed for it.
+        return qint32(quint32(key.timestamp()) - quint32(m_seenAt)) <= 0;
     }
 
     bool inBox(QObject* watched) const {
@@ -95,7 +125,10 @@ private:
     }
 
     QMessageBox* m_box;
-    unsigned long m_shownAt = 0;
+    bool m_shown = false;
+    bool m_seenAsked = false;
+    bool m_seen = false;
+    unsigned long m_seenAt = 0;
 };
 
 // The standard icon is set first so the box keeps its kind for the platform

@@ -10,7 +10,9 @@ class QWidget;
 // The one way the interface shows a message box: modal, with one of the
 // program's own 24-pixel pictures in place of the platform's icon. `parent`
 // may be null (the box is then a window of its own). A key pressed before a
-// box showed does not answer it: it was meant for what stood there before.
+// box could be seen (its first picture on the screen) does not answer it: it
+// was meant for what stood there before. The box's property kSeenAtProperty
+// holds the window system's time of that picture once it is known.
 class MsgBox {
 public:
     MsgBox() = delete;
@@ -50,6 +52,7 @@ public:
     static void askYesNo(QWidget* parent, const QString& title, const QString& text,
                          std::function<void(int)> answered);
     static constexpr int kMoot = -1;
+    static constexpr const char* kSeenAtProperty = "seenAt";
     static constexpr int kMootCheckMs = 50;
 
     // A warning or an error with OK only that the program shows of its own

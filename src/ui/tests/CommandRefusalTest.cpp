@@ -182,48 +182,92 @@ void pressKeyAt(QWidget* box, Qt::Key key, unsigned long pressedAt) {
     }
 }
 
+// The window system's time once `box` could be seen (its first picture on the
+// screen); 0 when it never was.
+unsigned long seenAt(QWidget* box) {
+    qxtest::waitFor([box] { return box->property(MsgBox::kSeenAtProperty).isValid(); });
+    return box->property(MsgBox::kSeenAtProperty).toULongLong();
+}
+
+// Takes the window system's time as a message box is asked to show, before it
+// is on the screen.
+class ShowTime : public QObject {
+public:
+    ShowTime() { qApp->installEventFilter(this); }
+    unsigned long at = 0;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) && at == 0) {
+            at = QX11Info::getTimestamp();
+        }
+        return false;
+    }
+};
+
 // A held command's question shows once the task has ended, where the busy
-// box stood: a key the user pressed before it showed (meant for the busy box,
-// which closed by itself a moment before) does not answer it, whichever it
-// is; the user's answer once it shows does.
-TEST_F(CommandRefusalTest, AKeyPressedBeforeAHeldCommandsQuestionShowedDoesNotAnswerIt) {
+// box stood: a key the user pressed before it could be seen does not answer
+// it, whichever it is and whenever it came: meant for the busy box, which
+// closed by itself a moment before, or pressed as the question was asked to
+// show but before its picture was on the screen (without a window manager
+// the box has the keyboard by then). The user's answer once it is seen does.
+TEST_F(CommandRefusalTest, AKeyPressedBeforeAHeldCommandsQuestionCouldBeSeenDoesNotAnswerIt) {
     if (!QX11Info::isPlatformX11()) {
         GTEST_SKIP() << "keys carry the X server's time";
     }
-    for (const Qt::Key early : {Qt::Key_Return, Qt::Key_Escape}) {
-        SCOPED_TRACE(early == Qt::Key_Return ? "Return" : "Escape");
-        int answer = -1;
-        bool carriedOut = false;
-        bool openAfterEarlyKey = false;
-        unsigned long pressedAt = 0;
-        auto busy = std::make_unique<BlockingTask>();
-        ASSERT_TRUE(busy->start());
-        BoxScript script({[&](QWidget*) {
-                              // The key is pressed as the task ends.
-                              pressedAt = QX11Info::getTimestamp();
-                              busy->release();
-                          },
-                          [&](QWidget* question) {
-                              pressKeyAt(question, early, pressedAt);
-                              QCoreApplication::processEvents();
-                              openAfterEarlyKey = question->isVisible();
-                              // The user reads it and says Yes.
-                              pressKeyAt(question, Qt::Key_Return, QX11Info::getTimestamp());
-                          }});
-        CommandRefusal::askWhenIdle(
-            nullptr, "new project",
-            [&answer] {
-                answer = MsgBox::question(nullptr, QStringLiteral("Information"),
-                                          QStringLiteral("Save changes to this file?"));
-                return answer == QMessageBox::Yes;
-            },
-            [&carriedOut] { carriedOut = true; });
-        ASSERT_TRUE(qxtest::waitFor([&] { return answer != -1; }));
-        EXPECT_TRUE(openAfterEarlyKey) << "answered by the key pressed before it showed";
-        EXPECT_EQ(answer, QMessageBox::Yes);
-        EXPECT_TRUE(qxtest::waitFor([&] { return carriedOut; }));
-        busy.reset();
-        EXPECT_EQ(texts(script), (std::vector<std::string>{kBusy, "Save changes to this file?"}));
+    enum class Pressed { AsTheBusyBoxWent, AsTheQuestionWasAskedToShow };
+    for (const Pressed when : {Pressed::AsTheBusyBoxWent, Pressed::AsTheQuestionWasAskedToShow}) {
+        for (const Qt::Key early : {Qt::Key_Return, Qt::Key_Escape}) {
+            SCOPED_TRACE(testing::Message()
+                         << (when == Pressed::AsTheBusyBoxWent ? "as the busy box went"
+                                                               : "as the question was asked")
+                         << (early == Qt::Key_Return ? ", Return" : ", Escape"));
+            int answer = -1;
+            bool carriedOut = false;
+            bool openAfterEarlyKey = false;
+            unsigned long busyWentAt = 0;
+            auto busy = std::make_unique<BlockingTask>();
+            ASSERT_TRUE(busy->start());
+            ShowTime questionShown;
+            BoxScript script({[&](QWidget*) {
+                                  // The key is pressed as the task ends.
+                                  busyWentAt = QX11Info::getTimestamp();
+                                  questionShown.at = 0;
+                                  busy->release();
+                              },
+                              [&](QWidget* question) {
+                                  const unsigned long seen = seenAt(question);
+                                  ASSERT_NE(seen, 0u) << "the question was never on the screen";
+                                  pressKeyAt(question, early,
+                                             when == Pressed::AsTheBusyBoxWent ? busyWentAt
+                                                                               : questionShown.at);
+                                  QCoreApplication::processEvents();
+                                  openAfterEarlyKey = question->isVisible();
+                                  // The user reads it and says Yes.
+                                  unsigned long now = 0;
+                                  qxtest::waitFor([&] {
+                                      now = QX11Info::getTimestamp();
+                                      return qint32(quint32(now) - quint32(seen)) > 0;
+                                  });
+                                  pressKeyAt(question, Qt::Key_Return, now);
+                              }});
+            CommandRefusal::askWhenIdle(
+                nullptr, "new project",
+                [&answer] {
+                    answer = MsgBox::question(nullptr, QStringLiteral("Information"),
+                                              QStringLiteral("Save changes to this file?"));
+                    return answer == QMessageBox::Yes;
+                },
+                [&carriedOut] { carriedOut = true; });
+            ASSERT_TRUE(qxtest::waitFor([&] { return answer != -1; }));
+            ASSERT_NE(questionShown.at, 0u);
+            EXPECT_TRUE(openAfterEarlyKey) << "answered by the key pressed before it was seen";
+            EXPECT_EQ(answer, QMessageBox::Yes);
+            EXPECT_TRUE(qxtest::waitFor([&] { return carriedOut; }));
+            busy.reset();
+            EXPECT_EQ(texts(script),
+                      (std::vector<std::string>{kBusy, "Save changes to this file?"}));
+        }
     }
 }
 
