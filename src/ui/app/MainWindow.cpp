@@ -10,11 +10,14 @@
 #include "src/back/ModelGalleryThd.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TaskBase.h"
+#include "src/back/TaskCut.h"
 #include "src/back/TaskGenSupport.h"
 #include "src/back/TaskLoadAnaglyph.h"
 #include "src/back/TaskLoadFile.h"
 #include "src/back/TaskMgr.h"
+#include "src/back/TaskRepairModel.h"
 #include "src/back/TaskSlice.h"
+#include "src/back/TaskSplitModel.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/UrlMgr.h"
@@ -89,11 +92,17 @@ const int kNetThreadEndMs = 50;
 const int kPrintersLetGoMs = 2500;
 const int kPrintersCutOffMs = 2500;
 
-// Whether the task thread loads files or a relief picture into the document.
-bool loadRuns() {
+// Whether the task thread works on a result that changes the document: a
+// load of files or of a relief picture, a cut, a split, a repair or a support
+// generation. Every other task either is asked about (a save, an export, a
+// slice, a firmware update) or leaves the document as it is.
+bool documentTaskRuns() {
     const TaskBase* running = TaskMgr::instance()->runningTask();
     return qobject_cast<const TaskLoadFile*>(running) ||
-           qobject_cast<const TaskLoadAnaglyph*>(running);
+           qobject_cast<const TaskLoadAnaglyph*>(running) ||
+           qobject_cast<const TaskCut*>(running) || qobject_cast<const TaskSplitModel*>(running) ||
+           qobject_cast<const TaskRepairModel*>(running) ||
+           qobject_cast<const TaskGenSupport*>(running);
 }
 
 } // namespace
@@ -920,13 +929,16 @@ void MainWindow::askToClose() {
     if (!TaskAbortMgr::instance()->abortAll()) {
         return;
     }
-    // A load cannot be stopped, and the models it brings change the
-    // document: the close goes on once they are in, after what the user
-    // chose before it (a save pressed during the load), and asks about
-    // saving as for any change. Held, it asks here: the close event that held
-    // it may still be on its way out (the busy box's loop runs in it), and a
-    // close called meanwhile would do nothing.
-    if (loadRuns()) {
+    // What a load, a cut, a split or a repair brings changes the document,
+    // and none of them can be stopped: the close goes on once their result is
+    // in, after what the user chose before it (a save pressed meanwhile), and
+    // asks about saving as for any change. A support generation could be
+    // stopped, but only the user may drop what they started: it is waited for
+    // the same way, and its cancel stays in the task line. Held, the close
+    // asks here: the close event that held it may still be on its way out
+    // (the busy box's loop runs in it), and a close called meanwhile would do
+    // nothing.
+    if (documentTaskRuns()) {
         CommandRefusal::runWhenIdle(this, "close", [this] { askToClose(); });
         return;
     }
@@ -971,12 +983,11 @@ std::vector<WindowCloser::Step> MainWindow::closeSteps() {
                      [printers] { return printers->allEnded(); }, kPrintersLetGoMs});
     steps.push_back({"printers cut off", [printers] { printers->cutOffAll(); },
                      [printers] { return printers->allEnded(); }, kPrintersCutOffMs});
-    // A load, a save or a repair cannot be aborted: stopping the thread or
-    // destroying the OpenGL contexts under it would cut a save short. The
-    // task's result still reaches the document. A task that can stop (a
-    // support generation) is stopped: every question has been answered, and
-    // what it would add goes with the program. The gallery's thread reads a
-    // file with a context shared with the view's.
+    // A save cannot be aborted: stopping the thread or destroying the OpenGL
+    // contexts under it would cut it short. A task whose result changes the
+    // document held the close until it ended. A task that can stop is
+    // stopped: every question has been answered. The gallery's thread reads
+    // a file with a context shared with the view's.
     steps.push_back({"work", [tasks] { tasks->abortTask(); },
                      [tasks, gallery] { return !tasks->isBusy() && !gallery->isBusy(); }, 0});
     steps.push_back({"task thread", [tasks] { tasks->exit(0); },

@@ -1,18 +1,23 @@
 #include "src/ui/app/MainWindow.h"
 
 #include "ThreeMfFixtures.h"
+#include "graph/src/CutPlaneType.h"
 #include "graph/src/GraphFactory.h"
+#include "graph/src/MeshModel.h"
 #include "graph/src/Model.h"
 #include "graph/src/Project.h"
 #include "graph/src/ProjectManager.h"
 #include "qxmesh/src/Log.h"
+#include "qxmesh/src/base/Matrix4.h"
 #include "qxmesh/src/base/Vector3.h"
 #include "src/back/ConfigMgr.h"
 #include "src/back/GraphMgr.h"
 #include "src/back/MainWndAid.h"
 #include "src/back/PathMgr.h"
 #include "src/back/TaskBase.h"
+#include "src/back/TaskGenSupport.h"
 #include "src/back/TaskMgr.h"
+#include "src/back/TaskRepairModel.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
 #include "src/back/UrlMgr.h"
@@ -29,7 +34,9 @@
 #include "src/ui/slice/SliceDlgAid.h"
 #include "src/ui/slice/SliceDlgExpert.h"
 #include "src/ui/slice/SliceDlgSimple.h"
+#include "src/ui/view/CutDlgAid.h"
 #include "src/ui/view/GCtrlWgt.h"
+#include "src/ui/view/MainContextMenu.h"
 #include "src/ui/view/MainSideMenu.h"
 #include "src/ui/view/ModelBtnWgt.h"
 #include "src/ui/view/ModelListWgt.h"
@@ -39,11 +46,13 @@
 #include "src/ui/view/PrintModeWgt.h"
 #include "src/ui/view/SideMenuBtn.h"
 #include "src/ui/view/SliceBtn.h"
+#include "src/ui/view/SupportDlg.h"
 #include "support/BoxScript.h"
 #include "support/CaseStart.h"
 #include "support/CubeStl.h"
 #include "support/GuiWatchdog.h"
 #include "support/HeldSlicer.h"
+#include "support/TStl.h"
 #include "support/TaskRecorder.h"
 #include "support/UiTestApp.h"
 #include "support/src/SupportParam.h"
@@ -1509,9 +1518,9 @@ TEST(MainWindow, CloseWaitsForTheRunningTaskAndStoresTheLastNormalRectangle) {
     EXPECT_FALSE(cfg->showOutline);
 }
 
-// A task that can stop (as a support generation) is stopped by the close once
-// its questions are answered, and the program ends without waiting for it;
-// the window answers meanwhile.
+// A task that can stop, and whose result the close neither asks about nor
+// waits for, is stopped by the close once its questions are answered, and the
+// program ends without waiting for it; the window answers meanwhile.
 TEST(MainWindow, CloseStopsARunningTaskThatCanStop) {
     if (!takeTheClose()) {
         GTEST_SKIP() << "one close per process";
@@ -1580,86 +1589,170 @@ TEST(MainWindow, CloseWithYesToSaveDuringATaskSavesOnceItEndsThenQuits) {
     EXPECT_EQ(script.seen[0].text, "Save changes to this file before closing?");
 }
 
-// Quit while a file loads. The load cannot be stopped and its models change
-// the project: the close goes on once they are in and asks about saving, as
-// for any change (Cancel keeps the window and every model). A save pressed
-// during the load, before Quit, is made first, with the load's models in it,
-// and then the program ends without a question.
-TEST(MainWindow, CloseDuringALoadAsksOnceItsModelsAreInAndMakesTheSavePressedBeforeIt) {
+// A task whose result changes the document and which the close does not
+// stop, started as the user starts it: a load, a cut, a split, a repair, a
+// support generation.
+struct DocumentTask {
+    const TaskBase* task;
+    // The file of a model the task works on.
+    std::function<QString()> modelFile;
+    // Starts the task on `model`, one of two such models in the document, as
+    // the user does.
+    std::function<void(MainWindow*, const std::shared_ptr<graph::Model>& model)> start;
+    // How many of the task's results `models` show.
+    std::function<int(const graph::ModelPtrs& models)> results;
+};
+
+// The program's one widget of the class T (a panel over the view, a window of
+// its own); null when there is none.
+template <class T>
+T* theWidget() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* found = qobject_cast<T*>(widget)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Clicks the OK of a box that tells something.
+void clickOk(QMessageBox* box) {
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        if (QString(button->text()).remove(QLatin1Char('&')) == QLatin1String("OK")) {
+            button->click();
+            return;
+        }
+    }
+}
+
+// Holds a task on the task thread as it starts, until let go.
+class TaskGate {
+public:
+    explicit TaskGate(const TaskBase* task) : m_task(task) {
+        QObject::connect(
+            TaskMgr::instance(), &TaskMgr::taskStarted, &m_guard,
+            [this](TaskBase* started) {
+                if (started == m_task) {
+                    m_holding = true;
+                    while (!m_letGo) {
+                        QThread::msleep(2);
+                    }
+                }
+            },
+            Qt::DirectConnection);
+    }
+    ~TaskGate() { letGo(); }
+
+    // Runs `start` and waits until the task it starts is held.
+    bool hold(const std::function<void()>& start) {
+        m_letGo = false;
+        m_holding = false;
+        start();
+        return waitFor([this] { return m_holding.load(); });
+    }
+    void letGo() { m_letGo = true; }
+
+private:
+    const TaskBase* m_task;
+    std::atomic<bool> m_letGo{true};
+    std::atomic<bool> m_holding{false};
+    QObject m_guard;
+};
+
+// Quit while a task whose result changes the document runs, in a saved
+// project. The task cannot be stopped (or only the user may stop it): the
+// close goes on once its result is in and asks about saving, as for any
+// change (Cancel keeps the window and the result). A save pressed while the
+// task runs, before Quit, is made first, with the result in it, and then the
+// program ends without a question.
+void closeDuringATaskAsksOnceItsResultIsIn(const DocumentTask& t) {
     if (!takeTheClose()) {
         GTEST_SKIP() << "one close per process";
     }
     MainWindow* w = readyWindow();
     GraphMgr* g = GraphMgr::instance();
-    const QString project = savedCubeProject(w, "saved.stl", "quit-during-load.qmp");
-    ASSERT_FALSE(project.isEmpty());
+    g->newProj();
+    graph::ModelPtrs models;
+    for (int i = 0; i < 2; ++i) {
+        // A defect the load finds is left for the task.
+        BoxScript defect({BoxScript::click("Ignore")});
+        ASSERT_EQ(g->loadModel(t.modelFile(), graph::ET_RIGHT, nullptr, nullptr), 0);
+        settle();
+        graph::ModelPtrs now;
+        g->getModelList(now);
+        ASSERT_EQ(now.size(), models.size() + 1);
+        models.push_back(now.back());
+    }
+    ASSERT_EQ(t.results(models), 0);
+    const QString project = PathMgr::instance()->appTempDir + "/quit-during-task.qmp";
+    QFile::remove(project);
+    ASSERT_TRUE(g->saveProj(project, QImage(), nullptr, nullptr));
+    settle();
     ASSERT_FALSE(g->isDirty());
     const QByteArray savedBytes = fileBytes(project);
     ASSERT_FALSE(savedBytes.isEmpty());
 
-    // Each load is held on the task thread as it begins, until let go.
-    std::atomic<bool> letGo{false};
-    std::atomic<bool> holding{false};
-    QObject gate;
-    QObject::connect(
-        TaskMgr::instance(), &TaskMgr::taskUpdated, &gate,
-        [&](TaskBase* task, TaskStatus) {
-            if (task == &LoadDlgMgr::loadTask()) {
-                holding = true;
-                while (!letGo) {
-                    QThread::msleep(2);
-                }
-            }
-        },
-        Qt::DirectConnection);
-    const auto startLoad = [&](const char* name) {
-        letGo = false;
-        holding = false;
-        w->loadArgFile({"Quovin3DSlicer", cubeFile(name)});
-        return waitFor([&] { return holding.load(); });
-    };
+    TaskGate gate(t.task);
     const QString saveQuestion = TextMgr::get(TextId::MsgSaveChangesFileBefore);
     const QString busy = TextMgr::get(TextId::MsgLastTaskProgressPending);
+    const auto documentResults = [&] {
+        graph::ModelPtrs now;
+        g->getModelList(now);
+        return t.results(now);
+    };
 
-    // Quit alone: told to wait, and asked once the model is in. The busy box
-    // is left to go by itself as the load ends, and the window goes on
+    // What the result tells (a repair's outcome) is taken note of, also
+    // within the loop of a box the test waits in.
+    QTimer okToTheResult;
+    QObject::connect(&okToTheResult, &QTimer::timeout, [&] {
+        QMessageBox* shown = shownMessageBox();
+        if (shown && shown->text() != busy && shown->text() != saveQuestion) {
+            clickOk(shown);
+        }
+    });
+    okToTheResult.start(20);
+
+    // Quit alone: told to wait, and asked once the result is in. The busy
+    // box is left to go by itself as the task ends, and the window goes on
     // within its loop: the close that held the command is still on its way
     // out when the command runs.
-    ASSERT_TRUE(startLoad("first-during.stl"));
+    ASSERT_TRUE(gate.hold([&] { t.start(w, models[0]); }));
     BoxScript cancel;
     cancel.add([&](QWidget*) {
-        letGo = true;
+        gate.letGo();
         waitFor(
             [&] {
                 const QMessageBox* shown = shownMessageBox();
                 return shown && shown->text() == saveQuestion;
             },
-            30000);
+            60000);
     });
     cancel.add(BoxScript::click("Cancel"));
     EXPECT_FALSE(w->close());
-    ASSERT_TRUE(waitFor([&] { return cancel.done(); }, 30000)) << "no save question";
+    ASSERT_TRUE(waitFor([&] { return cancel.done(); }, 60000)) << "no save question";
     settle();
     ASSERT_EQ(cancel.seen.size(), 2u);
     EXPECT_EQ(cancel.seen[0].text, busy);
     EXPECT_EQ(cancel.seen[1].text, saveQuestion);
     EXPECT_TRUE(w->isVisible()) << "closed after Cancel";
-    EXPECT_EQ(g->getModelCnt(), 2);
+    EXPECT_EQ(documentResults(), 1);
     EXPECT_EQ(fileBytes(project), savedBytes);
 
-    // Save, then Quit, while the next file loads: saved with all three
-    // models, and no question.
-    ASSERT_TRUE(startLoad("second-during.stl"));
+    // Save, then Quit, while the task runs again: saved with both results,
+    // and no question.
+    ASSERT_TRUE(gate.hold([&] { t.start(w, models[1]); }));
     BoxScript told({BoxScript::click("OK"), BoxScript::click("OK")});
     w->menuEntry(TextId::MenuSaveProject)->trigger();
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
-    letGo = true;
-    ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 60000)) << "the program did not end";
+    gate.letGo();
+    ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 60000))
+        << "the program did not end: "
+        << (shownMessageBox() ? shownMessageBox()->text().toStdString() : "no box") << " is open";
     static graph::ProjectManager* reader = graph::GraphFactory().createProjectManager();
     graph::ProjectPtr saved;
     ASSERT_EQ(reader->openProject(saved, project, nullptr, nullptr), 0);
-    EXPECT_EQ(saved->models.size(), 3u) << "the save was not made, or without the load's model";
+    EXPECT_EQ(t.results(saved->models), 2) << "the save was not made, or without the result";
     int busyBoxes = 0;
     for (const SeenBox& box : told.seen) {
         EXPECT_NE(box.text, saveQuestion);
@@ -1667,6 +1760,114 @@ TEST(MainWindow, CloseDuringALoadAsksOnceItsModelsAreInAndMakesTheSavePressedBef
     }
     EXPECT_EQ(busyBoxes, 2) << "a busy box for each press";
     EXPECT_TRUE(TaskMgr::instance()->isFinished());
+}
+
+// How many models `models` hold beyond the two the case began with.
+int modelsAdded(const graph::ModelPtrs& models) {
+    return int(models.size()) - 2;
+}
+
+// A file written once per process into the test's temporary folder by `write`.
+QString writtenOnce(const QString& name, const std::function<bool(const QString&)>& write) {
+    const QString path = PathMgr::instance()->appTempDir + "/" + name;
+    if (!QFile::exists(path)) {
+        EXPECT_TRUE(write(path));
+    }
+    return path;
+}
+
+TEST(MainWindow, CloseDuringALoadAsksOnceItsModelsAreInAndMakesTheSavePressedBeforeIt) {
+    closeDuringATaskAsksOnceItsResultIsIn(
+        {&LoadDlgMgr::loadTask(), [] { return cubeFile("saved.stl"); },
+         [](MainWindow* w, const std::shared_ptr<graph::Model>&) {
+             static int loads = 0;
+             w->loadArgFile({"Quovin3DSlicer", cubeFile(QString("during-%1.stl").arg(++loads))});
+         },
+         modelsAdded});
+}
+
+TEST(MainWindow, CloseDuringACutAsksOnceItsPartsAreInAndMakesTheSavePressedBeforeIt) {
+    closeDuringATaskAsksOnceItsResultIsIn(
+        {&CutDlgAid::s_taskCut, [] { return cubeFile("to-cut.stl"); },
+         [](MainWindow*, const std::shared_ptr<graph::Model>& model) {
+             // Across the middle of the cube, as the panel's Z direction puts it.
+             UiStateMgr::instance()->setModelCutDir(CutZ, nullptr);
+             GraphMgr::instance()->setModelSelected({model});
+             ASSERT_TRUE(GraphMgr::instance()->addCutPlane(graph::CPT_Z));
+             CutDlgAid::instance()->processStartCut();
+         },
+         modelsAdded});
+}
+
+TEST(MainWindow, CloseDuringASplitAsksOnceItsPartsAreInAndMakesTheSavePressedBeforeIt) {
+    closeDuringATaskAsksOnceItsResultIsIn(
+        {&MainContextMenu::s_taskSplitModel,
+         [] {
+             // Two cubes apart in one file: one model of two shells.
+             return writtenOnce("two-cubes.stl", [](const QString& path) {
+                 qxmesh::Matrix4 apart = qxmesh::Matrix4::identity;
+                 apart[0][3] = 40.0f;
+                 qxmesh::MeshList meshes;
+                 meshes.emplace_back(qxmesh::Simple3DObject::makeCube(20.0f),
+                                     qxmesh::Matrix4::identity);
+                 meshes.emplace_back(qxmesh::Simple3DObject::makeCube(20.0f), apart);
+                 return qxmesh::STLParser().saveMesh(QFile::encodeName(path).toStdString(), meshes,
+                                                     true, nullptr) == 0;
+             });
+         },
+         [](MainWindow*, const std::shared_ptr<graph::Model>& model) {
+             GraphMgr::instance()->setModelSelected({model});
+             // The view's right-click menu for models.
+             auto* menu = theWidget<MainContextMenu>();
+             ASSERT_TRUE(menu);
+             menu->action(ctxmenu::Split)->trigger();
+         },
+         modelsAdded});
+}
+
+TEST(MainWindow, CloseDuringARepairAsksOnceItIsInAndMakesTheSavePressedBeforeIt) {
+    closeDuringATaskAsksOnceItsResultIsIn(
+        {&LoadDlgMgr::repairTask(),
+         [] {
+             return writtenOnce("holed.stl",
+                                [](const QString& path) { return writeCubeStl(path, true); });
+         },
+         [](MainWindow* w, const std::shared_ptr<graph::Model>& model) {
+             GraphMgr::instance()->setModelSelected({model});
+             QAction* repair = w->menuEntry(TextId::MenuRepairModels);
+             ASSERT_TRUE(repair->isEnabled());
+             repair->trigger();
+         },
+         [](const graph::ModelPtrs& models) {
+             // The cube's top lacked one of its twelve triangles.
+             return int(std::count_if(models.begin(), models.end(), [](const auto& model) {
+                 const auto* mesh = dynamic_cast<const graph::MeshModel*>(model.get());
+                 return mesh && mesh->mesh()->faceCount() >= 12;
+             }));
+         }});
+}
+
+TEST(MainWindow,
+     CloseDuringASupportGenerationAsksOnceItsSupportsAreInAndMakesTheSavePressedBeforeIt) {
+    closeDuringATaskAsksOnceItsResultIsIn(
+        {&SupportDlg::supportTask(),
+         [] {
+             // Upright: laid flat on its largest face, a T has nothing to hold up.
+             ConfigMgr::instance()->autoLayout = false;
+             return writtenOnce("t.stl", writeTStl);
+         },
+         [](MainWindow* w, const std::shared_ptr<graph::Model>& model) {
+             GraphMgr::instance()->setModelSelected({model});
+             w->menuEntry(TextId::MenuSupports)->trigger();
+             auto* panel = theWidget<SupportDlg>();
+             ASSERT_TRUE(panel);
+             panel->autoButton()->click();
+         },
+         [](const graph::ModelPtrs& models) {
+             return int(std::count_if(models.begin(), models.end(), [](const auto& model) {
+                 return !model->supports().empty();
+             }));
+         }});
 }
 
 // Slices the document through the slicing dialog of the configured mode;
