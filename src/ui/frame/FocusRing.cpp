@@ -11,8 +11,6 @@
 
 namespace {
 
-const QColor kRingColor(QStringLiteral("#0a8f68"));
-
 // Focus that came from the keyboard: the user now looks for it.
 bool byKeyboard(Qt::FocusReason reason) {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
@@ -186,6 +184,11 @@ Watcher* watcher = nullptr;
 FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    // The ring is its line and nothing else. A plain widget takes the
+    // background a style sheet gives plain widgets (the expert slicing
+    // dialog's pages paint theirs so), which would fill the ring and hide
+    // the control it stands around.
+    setAttribute(Qt::WA_NoSystemBackground);
     setObjectName(QStringLiteral("qx_focusRing"));
 }
 
@@ -204,7 +207,7 @@ QWidget* FocusRing::ringed() {
 void FocusRing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kRingColor, kWidth));
+    painter.setPen(QPen(QColor(kColor), kWidth));
     painter.setBrush(Qt::NoBrush);
     const qreal half = kWidth / 2.0;
     painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), 4, 4);

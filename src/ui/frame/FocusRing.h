@@ -16,6 +16,7 @@ class FocusRing : public QWidget {
 public:
     static constexpr int kMargin = 3;
     static constexpr int kWidth = 2;
+    static constexpr QRgb kColor = 0xff0a8f68;
 
     // Puts the ring in force for every window; calls after the first do
     // nothing.

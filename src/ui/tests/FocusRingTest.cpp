@@ -2,10 +2,13 @@
 
 #include "src/ui/dialogs/PrefDlg.h"
 #include "src/ui/frame/ComboBox.h"
+#include "support/RingedPicture.h"
 #include "support/UiTestApp.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +18,9 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -139,6 +145,55 @@ TEST_F(FocusRingTest, TheRingOfAButtonFillingItsBarShowsWhole) {
     // The bar moves (its window grows taller): the ring goes with it.
     column->insertSpacing(1, 40);
     ASSERT_TRUE(QTest::qWaitFor([&] { return whole(); }, 2000));
+}
+
+// The ring is a line around the control and nothing more, whatever the
+// style sheet above it gives plain widgets (the expert slicing dialog's
+// pages have a background so): the control's value, arrows and picture
+// show inside it.
+TEST_F(FocusRingTest, TheRingCoversNothingOfItsControl) {
+    const char* const sheets[] = {
+        "",
+        ".QWidget { background-color: #fafafa; }",
+        "QWidget { background-color: #fafafa; border: 1px solid #e6e6e6; }",
+    };
+    for (int s = 0; s < int(std::size(sheets)); ++s) {
+        SCOPED_TRACE(sheets[s]);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* page = new QWidget;
+        page->setStyleSheet(QString::fromLatin1(sheets[s]));
+        column->addWidget(page);
+        auto* row = new QHBoxLayout(page);
+        auto* edit = new QLineEdit(QStringLiteral("42"));
+        auto* number = new QDoubleSpinBox;
+        number->setValue(3);
+        auto* list = new ComboBox;
+        list->addItems({QStringLiteral("Grid"), QStringLiteral("Line")});
+        auto* check = new QCheckBox;
+        check->setChecked(true);
+        auto* button = new QPushButton(QStringLiteral("Go"));
+        // In Tab's order, from the button round to the button.
+        const std::pair<QWidget*, const char*> controls[] = {{edit, "line-edit"},
+                                                             {number, "spin-box"},
+                                                             {list, "combo-box"},
+                                                             {check, "check-box"},
+                                                             {button, "button"}};
+        for (const auto& c : controls) {
+            row->addWidget(c.first);
+        }
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(giveFocus(button, Qt::MouseFocusReason));
+        for (const auto& c : controls) {
+            SCOPED_TRACE(c.second);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(FocusRing::ringed(), c.first);
+            const QString fault = ringedControlFault(
+                c.first, QStringLiteral("focus-ring-sheet%1-%2").arg(s).arg(c.second));
+            EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+        }
+    }
 }
 
 // Enter presses the button the ring is around, as Space does, once; a

@@ -1,10 +1,13 @@
 #include "src/ui/slice/SliceDlgExpert.h"
 
+#include "src/back/CustomProfileMgr.h"
 #include "src/back/DataMgr.h"
 #include "src/back/SliceProfile.h"
 #include "src/back/UiStateMgr.h"
+#include "src/back/Utils.h"
 #include "src/ui/app/Application.h"
 #include "src/ui/frame/ComboBox.h"
+#include "src/ui/frame/FocusRing.h"
 #include "src/ui/slice/AddSliceCfgDlg.h"
 #include "src/ui/slice/EditProfileInfoDlg.h"
 #include "src/ui/slice/SliceCfgPage.h"
@@ -13,9 +16,11 @@
 #include "src/ui/slice/SlicePointCfgWgt.h"
 #include "src/ui/slice/SliceRangeCfgWgt.h"
 #include "src/ui/slice/SliceRawPointCfgWgt.h"
+#include "support/RingedPicture.h"
 #include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -478,6 +483,81 @@ TEST_F(SliceDlgExpertTest, PagesLookAsStyled) {
         }
         dlg->hide();
     }
+}
+
+// The ring Tab brings to a field stands around the field as the field draws
+// itself: its value, arrows, mark or picture show inside the ring, on every
+// kind of control of the dialog, and a value typed into a ringed box shows
+// as it is typed.
+TEST_F(SliceDlgExpertTest, TheFocusRingShowsTheFieldItStandsAround) {
+    // A custom profile: the custom-material entry then shows the pencil.
+    CustomProfileMgr::profileMap(kVk240, 0.4f)[QStringLiteral("Mine")] = CustomSliceProfile();
+    struct Forget {
+        ~Forget() { CustomProfileMgr::profileMap(kVk240, 0.4f).clear(); }
+    } forget;
+    dlg = std::make_unique<SliceDlgExpert>();
+    showDlg();
+    ASSERT_TRUE(activate(dlg.get()));
+
+    const auto expectShown = [](QWidget* control, const QString& name) {
+        ASSERT_EQ(QApplication::focusWidget(), control) << name.toStdString();
+        ASSERT_EQ(FocusRing::ringed(), control) << name.toStdString();
+        const QString fault = ringedControlFault(control, "focus-ring-expert-" + name);
+        EXPECT_TRUE(fault.isEmpty()) << name.toStdString() << ": " << fault.toStdString();
+    };
+    // Shift+Tab to the field before, Tab back: the keyboard reaches it.
+    const auto tabTo = [](QWidget* control) {
+        control->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    const auto pick = [this](CfgPage page) {
+        QTest::mouseClick(dlg->pageBtn(int(page)), Qt::LeftButton);
+        ASSERT_EQ(dlg->pageStack()->currentIndex(), int(page));
+    };
+
+    // The Printer page: the filament's diameter, then the pencil of a custom
+    // profile, with the material it needs chosen for the moment.
+    pick(CfgPage::Printer);
+    tabTo(dlg->filamentSizeCmb(0));
+    expectShown(dlg->filamentSizeCmb(0), "filament-diameter");
+    const QVariant material = dlg->materialCmb(0)->currentData();
+    Utils::setCmbCurrentData(*dlg->materialCmb(0), -2);
+    ASSERT_TRUE(dlg->editProfileBtn()->isVisible());
+    tabTo(dlg->editProfileBtn());
+    expectShown(dlg->editProfileBtn(), "profile-pencil");
+    Utils::setCmbCurrentData(*dlg->materialCmb(0), material);
+
+    // The Infill page as the user walks it: a click into Top Solid Layers,
+    // Tab to Bottom Solid Layers, 5 typed there.
+    pick(CfgPage::Infill);
+    QDoubleSpinBox* top = box(CfgPage::Infill, "fillTopSolidCnt");
+    QDoubleSpinBox* bottom = box(CfgPage::Infill, "fillBottomSolidCnt");
+    QTest::mouseClick(top->findChild<QLineEdit*>(), Qt::LeftButton);
+    ASSERT_TRUE(top->hasFocus());
+    EXPECT_EQ(FocusRing::ringed(), nullptr);
+    QTest::keyClick(top, Qt::Key_Tab);
+    expectShown(bottom, "bottom-solid-layers");
+    QTest::keyClicks(bottom, "5");
+    EXPECT_EQ(bottom->cleanText(), "5");
+    expectShown(bottom, "bottom-solid-layers-typed");
+
+    const struct {
+        const char* name;
+        QWidget* control;
+    } cases[] = {
+        {"fill-pattern", row(CfgPage::Infill, "fillPattern").control},
+        {"overlap-perimeter", row(CfgPage::Infill, "fillOverlapShellRatio").control},
+        {"check-box", row(CfgPage::Infill, "fillLayerDensityEnable").control},
+        // Shown now that Bottom Solid Layers differs from the profile.
+        {"reset-mark", row(CfgPage::Infill, "fillBottomSolidCnt").mark},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.control->isVisible()) << c.name;
+        tabTo(c.control);
+        expectShown(c.control, QString::fromLatin1(c.name));
+    }
+    saveTestImage(dlg->grab().toImage(), QStringLiteral("focus-ring-expert-infill"));
 }
 
 } // namespace
