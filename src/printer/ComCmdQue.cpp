@@ -35,3 +35,18 @@ QSharedPointer<ComCmd> ComCmdQue::popFront(unsigned long ms) {
     m_entries.pop_front();
     return cmd;
 }
+
+std::vector<QSharedPointer<ComCmd>>
+ComCmdQue::takeWhere(const std::function<bool(const ComCmd&)>& pick) {
+    std::vector<QSharedPointer<ComCmd>> taken;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (pick(*it->cmd)) {
+            taken.push_back(std::move(it->cmd));
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return taken;
+}

@@ -3,8 +3,10 @@
 #include <QSharedPointer>
 
 #include <condition_variable>
+#include <functional>
 #include <list>
 #include <mutex>
+#include <vector>
 
 class ComCmd;
 
@@ -22,6 +24,9 @@ public:
     // Waits up to ms milliseconds or until a push, then takes the front command;
     // null when none waits.
     QSharedPointer<ComCmd> popFront(unsigned long ms);
+    // Takes out the waiting commands `pick` chooses, in their order, without
+    // waiting; the others stay. O(queued commands).
+    std::vector<QSharedPointer<ComCmd>> takeWhere(const std::function<bool(const ComCmd&)>& pick);
 
 private:
     struct Entry {

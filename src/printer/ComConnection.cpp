@@ -268,6 +268,14 @@ bool ComConnection::cmdLoop() {
         }
         checkStatus();
     }
+    // A stop of the print asked for before the disconnect still reaches the
+    // printer before it is given back: whoever stops a print and lets the
+    // printer go right after (the program's close does) means both. The
+    // other commands waiting go with the connection.
+    const auto stops =
+        m_queue.takeWhere([](const ComCmd& c) { return dynamic_cast<const ComAbortPrint*>(&c); });
+    for (const QSharedPointer<ComCmd>& stop : stops)
+        disposeRet(stop.data(), stop->exec(m_com));
     return true;
 }
 

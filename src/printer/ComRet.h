@@ -64,6 +64,11 @@ enum ComMachineState {
     ComStateSending = 8,
 };
 
+// A print is under way: it may be paused, or still heating up.
+inline bool printRuns(int state) {
+    return state == ComStatePaused || state == ComStateHeating || state == ComStatePrinting;
+}
+
 struct ComStatus : ComRet {
     bool endstopX = false;
     bool endstopY = false;

@@ -22,6 +22,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <csignal>
+#include <memory>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -335,6 +336,54 @@ TEST_F(ComConnectionTest, DisconnectDuringALongCommandWaitsForIt) {
     ASSERT_TRUE(waitEnded(c, log, 10000));
     EXPECT_EQ(log.ends(), (kConnected + QStringList{"pausePrintDone(0)", "disconnectFinished",
                                                     "connectStateChanged(0)"}));
+}
+
+// Holds the connection thread, as a long command does, until opened.
+class HoldCmd : public ComCmd {
+public:
+    struct Gate {
+        std::atomic<bool> holding{false};
+        std::atomic<bool> open{false};
+    };
+    explicit HoldCmd(std::shared_ptr<Gate> gate) : m_gate(std::move(gate)) {}
+    ComRet* exec(com::Com*) override {
+        m_gate->holding = true;
+        while (!m_gate->open)
+            QThread::msleep(2);
+        return &m_ret;
+    }
+
+private:
+    std::shared_ptr<Gate> m_gate;
+    ComRet m_ret;
+};
+
+// A stop of the print queued while the thread is busy, and the disconnect
+// asked right after it: the stop still reaches the printer, before its
+// release; another command waiting goes with the connection.
+TEST_F(ComConnectionTest, APrintStopQueuedBeforeADisconnectReachesThePrinter) {
+    NetSim net;
+    net.sim.update([](comsim::PrinterState& s) {
+        s.machine = comsim::Machine::Printing;
+        s.current_file = "0:/user/job.gx";
+    });
+    ComConnection c("127.0.0.1", net.port);
+    ConnectionLog log(c);
+    c.connect();
+    ASSERT_TRUE(waitFor([&] { return log.has("connectStateChanged(1)"); }, 5000));
+    auto gate = std::make_shared<HoldCmd::Gate>();
+    ASSERT_TRUE(c.putCmd(new HoldCmd(gate), 3, false));
+    ASSERT_TRUE(waitFor([&] { return gate->holding.load(); }, 5000));
+    ASSERT_TRUE(c.putCmd(new ComAbortPrint, 3, false));
+    ASSERT_TRUE(c.putCmd(new ComContinuePrint, 3, false));
+    const int before = net.requests().size();
+    c.disconnect();
+    gate->open = true;
+    ASSERT_TRUE(waitEnded(c, log, 10000));
+    EXPECT_EQ(log.ends(), (kConnected + QStringList{"abortPrintDone(0)", "disconnectFinished",
+                                                    "connectStateChanged(0)"}));
+    EXPECT_EQ(net.requests().mid(before), (QStringList{"~M26", "~M602"}));
+    EXPECT_EQ(net.sim.state().machine, comsim::Machine::Ready);
 }
 
 TEST_F(ComConnectionTest, SilencingOneOfThreePrintersEndsOnlyItsConnection) {

@@ -87,11 +87,6 @@ void keepPlaceWhenHidden(std::initializer_list<QWidget*> widgets) {
     }
 }
 
-// A print is under way: it may be paused, or still heating up.
-bool printRuns(int state) {
-    return state == ComStatePaused || state == ComStateHeating || state == ComStatePrinting;
-}
-
 const DatMachine* knownMachine(int id) {
     for (const DatMachine& m : DataMgr::instance()->machines()) {
         if (m.id == id)

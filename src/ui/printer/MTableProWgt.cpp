@@ -57,10 +57,6 @@ QString groupText(int number) {
     return TextMgr::get(TextId::ConnGroup) + QString::number(number);
 }
 
-bool isPrinting(int state) {
-    return state == ComStatePaused || state == ComStateHeating || state == ComStatePrinting;
-}
-
 } // namespace
 
 MTableProWgt::MTableProWgt(QWidget* parent, const QString& groupKey)
@@ -397,7 +393,7 @@ void MTableProWgt::updateButtons() {
             continue;
         ++selected;
         const int state = stateOf(row->m_connId);
-        canAbort = canAbort || isPrinting(state);
+        canAbort = canAbort || printRuns(state);
         canSend = canSend || state == ComStateReady || state == ComStateBusy;
     }
     m_abortBtn->setEnabled(!m_sendLocked && canAbort);
@@ -715,7 +711,7 @@ void MTableProWgt::setWgtStatus(bool status) {
             if (!row->m_selected)
                 continue;
             const int state = stateOf(row->m_connId);
-            canAbort = canAbort || isPrinting(state);
+            canAbort = canAbort || printRuns(state);
             canSend = canSend || state == ComStateReady || state == ComStateBusy ||
                       state == ComStateSending;
         }
@@ -758,7 +754,7 @@ void MTableProWgt::onAbortPrint() {
     MultiComMgr* com = MultiComMgr::instance();
     bool refused = false;
     for (int id : getSelectedConnections()) {
-        if (isPrinting(stateOf(id)) && !com->putCmd(id, new ComAbortPrint))
+        if (printRuns(stateOf(id)) && !com->putCmd(id, new ComAbortPrint))
             refused = true;
     }
     // Told once for all printers that have gone meanwhile.

@@ -3,6 +3,7 @@
 #include "src/back/MainWndAid.h"
 #include "src/back/TextMgr.h"
 #include "src/back/UiStateMgr.h"
+#include "src/printer/ComCmds.h"
 #include "src/printer/MGroupMgr.h"
 #include "src/printer/MultiComMgr.h"
 #include "src/printer/MultiSendMgr.h"
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -419,23 +421,51 @@ bool MultiCtrlProDlg::abortMultiSend() {
 }
 
 bool MultiCtrlProDlg::askAbortMultiSend() {
-    if (!MultiSendMgr::instance()->isBusy())
+    m_stopAsked.clear();
+    MultiSendMgr* send = MultiSendMgr::instance();
+    if (!send->isBusy())
         return true;
+    QList<int> asked;
+    for (auto it = send->info().printers.cbegin(); it != send->info().printers.cend(); ++it) {
+        if (send->isSending(it.key()) || send->isWaiting(it.key()))
+            asked << it.key();
+    }
     // Only the user answers: uploads that end while the question is open
-    // leave it open (Yes then finds nothing left to stop), and a key meant
-    // for it never reaches a question that would have taken its place.
+    // leave it open (Yes then stops the prints they started), and a key
+    // meant for it never reaches a question that would have taken its place.
     const int answer =
         MsgBox::question(MainWndAid::instance()->mainWnd, TextMgr::get(TextId::TitleInformation),
                          TextMgr::get(TextId::MsgPrintingFileSendingAbort));
-    return answer == QMessageBox::Yes;
+    if (answer != QMessageBox::Yes)
+        return false;
+    m_stopAsked = asked;
+    return true;
 }
 
 void MultiCtrlProDlg::stopUploadsForClose() {
     MultiSendMgr* send = MultiSendMgr::instance();
-    if (!send->isBusy())
-        return;
-    m_closing = true;
-    send->abortMultiSend(-1);
+    MultiComMgr* com = MultiComMgr::instance();
+    // Each stop goes behind what runs on its printer. An upload that is
+    // cancelled may yet get through: once its printer has all of it, the
+    // cancel no longer reaches it, and its print starts. The stop then ends
+    // that print; a printer whose upload did stop is idle and takes the stop
+    // as nothing. A print the question's uploads started is stopped, also
+    // in the moment before a poll shows it, while the cached state still
+    // says "sending".
+    QList<int> stops;
+    for (int id : std::exchange(m_stopAsked, {})) {
+        const int state = com->dat(id).status.state;
+        if (send->isSending(id) ||
+            (send->info().succeeded.contains(id) && (state == ComStateSending || printRuns(state))))
+            stops << id;
+    }
+    if (send->isBusy()) {
+        m_closing = true;
+        send->abortMultiSend(-1);
+    }
+    // A printer gone meanwhile refuses the stop, and runs nothing any more.
+    for (int id : stops)
+        static_cast<void>(com->putCmd(id, new ComAbortPrint));
 }
 
 void MultiCtrlProDlg::setTabWidgetStatus(bool enabled) {

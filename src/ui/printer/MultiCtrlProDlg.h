@@ -29,15 +29,19 @@ public:
     ~MultiCtrlProDlg() override;
 
     // False when the user wants the uploads to go on; true once they are asked
-    // to stop (each ends on its printer's thread within moments).
+    // to stop (each ends on its printer's thread within moments), as
+    // stopUploadsForClose does.
     bool abortMultiSend();
     // The same question for the program's close, which asks all its
     // questions before it acts on any: true when nothing sends or the user
     // lets the uploads stop, and nothing is stopped yet. Uploads that end
-    // while the question is open leave it to the user.
+    // while the question is open leave it to the user. A "Yes" holds for the
+    // printers whose uploads ran or waited when the question came.
     bool askAbortMultiSend();
-    // Stops every upload for the program's end; no summary of the batch
-    // follows.
+    // Stops, for the program's end, what the uploads that last "Yes" was about
+    // have become: the upload where it still runs, the print it started where
+    // it got through. A print that has ended, or a printer whose upload
+    // failed, is left alone; no summary of the batch follows.
     void stopUploadsForClose();
     // Shows the window on the tab of the current printer.
     void show();
@@ -87,4 +91,6 @@ private:
     bool m_tabsLocked = false;
     int m_afterDelete = 0;
     bool m_closing = false;
+    // The printers the last "Yes" to the upload question was about.
+    QList<int> m_stopAsked;
 };

@@ -1408,6 +1408,113 @@ TEST(MainWindow, CloseWithFivePrintersAndAnUploadEndsSoonAndReleasesEveryPrinter
     EXPECT_TRUE(TaskMgr::instance()->isFinished());
 }
 
+// Quit while a job goes to a printer on an unsaved plate: "Yes" to the
+// question about the upload, then the save question, answered at once or
+// held until the upload has got through and its print started. "Yes" holds
+// when the close goes on: it stops the upload, or the print the upload has
+// become meanwhile. "Cancel" keeps the window and the upload, and a close
+// after it, with nothing sending any more, leaves the print alone.
+struct QuitDuringAnUpload {
+    int kib;                // the job; the printer takes 100 KiB a second
+    bool heldUntilPrinting; // the save question is answered once the job prints
+    const char* answer;     // to the save question: "No", or "Cancel" and a close again
+    bool printed;           // the job got through and its print started
+    bool stopped;           // the printer was told to stop the print
+};
+
+void quitDuringAnUpload(const QuitDuringAnUpload& c) {
+    MainWindow* w = readyWindow();
+    MultiSendMgr* send = MultiSendMgr::instance();
+    int percent = 0;
+    QObject guard;
+    QObject::connect(send, &MultiSendMgr::sendPrecentChanged, &guard,
+                     [&](int, int p, float) { percent = p; });
+    UploadsFromAnUnsavedPlate uploads(w, 1, "quit.gx", c.kib);
+    ASSERT_TRUE(uploads.ready);
+    comsim::PrinterSim& sim = *uploads.sims[0];
+    const int id = uploads.ids[0];
+    ASSERT_TRUE(waitFor([&] { return percent >= 5; }, 60000));
+    const std::string file = "0:/user/quit.gx";
+    const auto printing = [&] {
+        const comsim::PrinterState state = sim.state();
+        return state.files.count(file) == 1 && state.machine == comsim::Machine::Printing;
+    };
+    // Where the printer got `request` among all it got; -1 when never.
+    const auto asked = [&](const std::string& request) {
+        const std::vector<std::string> r = sim.requests();
+        const auto at = std::find(r.begin(), r.end(), request);
+        return at == r.end() ? std::ptrdiff_t(-1) : at - r.begin();
+    };
+
+    QPointer<QWidget> saveQuestion;
+    BoxScript script({BoxScript::click("Yes"), [&](QWidget* box) { saveQuestion = box; }});
+    EXPECT_FALSE(w->close()) << "the close only starts";
+    ASSERT_TRUE(waitFor([&] { return !saveQuestion.isNull(); }, 60000));
+    if (c.heldUntilPrinting) {
+        ASSERT_TRUE(waitFor(printing, 60000)) << "the upload did not get through";
+    } else {
+        ASSERT_TRUE(send->isSending(id)) << "the upload ended under the question";
+    }
+    BoxScript::click(c.answer)(saveQuestion);
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_EQ(script.seen[0].text, "Printing file is sending, do you want to abort?");
+    EXPECT_EQ(script.seen[1].text, "Save changes to this file before closing?");
+
+    if (QString(c.answer) == "Cancel") {
+        settle();
+        EXPECT_TRUE(w->isVisible());
+        // A few polls, time enough for a stop to have gone out.
+        const size_t polled = sim.requests().size();
+        EXPECT_TRUE(waitFor([&] { return sim.requests().size() >= polled + 9; }, 10000));
+        EXPECT_EQ(asked("~M26\r\n"), -1) << "a print kept by Cancel was stopped";
+        BoxScript again({BoxScript::click("No")});
+        EXPECT_FALSE(w->close()) << "the close only starts";
+        ASSERT_TRUE(waitFor([&] { return again.done(); }, 30000));
+        ASSERT_FALSE(again.seen.empty());
+        EXPECT_EQ(again.seen[0].text, "Save changes to this file before closing?")
+            << "asked about an upload that had ended";
+    }
+    ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 20000)) << "the program did not end";
+    EXPECT_TRUE(TaskMgr::instance()->isFinished());
+
+    const std::ptrdiff_t started = asked("~M23 " + file + "\r\n");
+    const std::ptrdiff_t stop = asked("~M26\r\n");
+    EXPECT_EQ(started >= 0, c.printed);
+    EXPECT_EQ(sim.state().files.count(file), c.printed ? 1u : 0u);
+    if (c.stopped) {
+        // After the print began, and before the printer was let go.
+        EXPECT_GT(stop, started);
+        EXPECT_LT(stop, asked("~M602\r\n")) << "the stop came after the release, or never";
+        EXPECT_EQ(sim.state().machine, comsim::Machine::Ready);
+    } else if (c.printed) {
+        EXPECT_EQ(stop, -1);
+        EXPECT_EQ(sim.state().machine, comsim::Machine::Printing);
+    } else {
+        EXPECT_NE(sim.state().machine, comsim::Machine::Printing);
+    }
+}
+
+TEST(MainWindow, CloseStopsThePrintAnUploadBecameUnderTheSaveQuestion) {
+    if (!takeTheClose()) {
+        GTEST_SKIP() << "one close per process";
+    }
+    quitDuringAnUpload({300, true, "No", true, true});
+}
+
+TEST(MainWindow, CloseStopsAnUploadStillRunningWhenItsQuestionsEnd) {
+    if (!takeTheClose()) {
+        GTEST_SKIP() << "one close per process";
+    }
+    quitDuringAnUpload({2000, false, "No", false, false});
+}
+
+TEST(MainWindow, CloseAfterCancelLeavesThePrintOfTheKeptUploadAlone) {
+    if (!takeTheClose()) {
+        GTEST_SKIP() << "one close per process";
+    }
+    quitDuringAnUpload({300, true, "Cancel", true, false});
+}
+
 TEST(MainWindow, ASettingThatCannotBeSavedIsToldOnceWithTheFileItsIn) {
     // The window tells it once in its life, which the cases share.
     static bool toldBefore = false;

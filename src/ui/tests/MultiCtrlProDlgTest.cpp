@@ -1275,6 +1275,44 @@ TEST_F(GroupSend, TheShutdownQuestionCancelsTheUploads) {
     waitFor([] { return false; }, 500);
     for (LoopSim* s : {s1.get(), s2.get()})
         EXPECT_TRUE(s->sim.state().files.empty());
+
+    // "Yes" once both uploads have got through under the question: it stops
+    // the prints they started. The cancelled uploads have ended on their
+    // printers first, which may give up on the rest only after many seconds.
+    ASSERT_TRUE(waitFor(
+        [&] { return com->dat(id1).status.state == 0 && com->dat(id2).status.state == 0; }, 30000));
+    page->selectAllBox()->setCheckState(Qt::Checked);
+    QTest::mouseClick(page->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(MultiSendMgr::instance()->isBusy());
+    const auto printing = [&](const LoopSim& s) {
+        const comsim::PrinterState state = s.sim.state();
+        return state.files.size() == 1 && state.machine == comsim::Machine::Printing;
+    };
+    QStringList asked;
+    int stops1 = 0, stops2 = 0; // at the answer
+    QTimer late;
+    QElapsedTimer clock;
+    QObject::connect(&late, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        const bool printed = printing(*s1) && printing(*s2);
+        if (!printed && clock.elapsed() < 60000)
+            return;
+        late.stop();
+        asked << box->text();
+        stops1 = countOf(s1->requests(), "~M26");
+        stops2 = countOf(s2->requests(), "~M26");
+        box->button(printed ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    clock.start();
+    late.start(20);
+    EXPECT_TRUE(w->abortMultiSend()) << "the uploads did not get through under the question";
+    EXPECT_EQ(asked, QStringList{"Printing file is sending, do you want to abort?"});
+    EXPECT_TRUE(waitFor([&] { return countOf(s1->requests(), "~M26") == stops1 + 1; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return countOf(s2->requests(), "~M26") == stops2 + 1; }, 5000));
+    for (LoopSim* s : {s1.get(), s2.get()})
+        EXPECT_EQ(s->sim.state().machine, comsim::Machine::Ready);
 }
 
 TEST_F(GroupSend, InModelEditingTheSendLoadsAJobFirst) {
