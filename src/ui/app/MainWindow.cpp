@@ -937,8 +937,12 @@ void MainWindow::askToClose() {
     // the same way, and its cancel stays in the task line. Held, the close
     // asks here: the close event that held it may still be on its way out
     // (the busy box's loop runs in it), and a close called meanwhile would do
-    // nothing.
-    if (documentTaskRuns()) {
+    // nothing. A task that has just ended on its thread hands its result to
+    // the window before its stop, and both may still be on their way (Quit
+    // chosen as a cut ended, handled late by a busy window): the close waits
+    // for them the same way, without a box, so that its questions see the
+    // document with the result in.
+    if (documentTaskRuns() || CommandRefusal::resultOnItsWay()) {
         CommandRefusal::runWhenIdle(this, "close", [this] { askToClose(); });
         return;
     }

@@ -234,6 +234,12 @@ public:
     // thread yet: the plate still shows what the task is about to replace.
     bool awaitingStop() const { return m_started.has_value(); }
 
+    // Whatever started it, a task has ended on the task thread whose stop has
+    // not reached this thread yet: its owner has not taken its result in (a
+    // busy window handles a press late, after the end of the task it was
+    // made during).
+    bool stopOnItsWay() const { return TaskMgr::instance()->acceptedTasks() > m_stops; }
+
     void add(Entry entry) {
         entry.serial = ++m_serial;
         if (m_running) {
@@ -296,7 +302,7 @@ public:
             // user's business: a command must not open another one over it or
             // change the document under it.
             if (m_entries.empty() || TaskMgr::instance()->isBusy() || awaitingStop() ||
-                QApplication::activeModalWidget()) {
+                stopOnItsWay() || QApplication::activeModalWidget()) {
                 break;
             }
             const auto next = std::find_if(m_entries.begin(), m_entries.end(),
@@ -338,11 +344,17 @@ private:
         const int kPollMs = 200;
         m_poll.setInterval(kPollMs);
         connect(&m_poll, &QTimer::timeout, this, [this] { drain(); });
+        // The tasks accepted before now have ended, or end with a stop yet
+        // to come.
+        TaskMgr* tasks = TaskMgr::instance();
+        m_stops = tasks->acceptedTasks() - (tasks->isBusy() ? 1 : 0);
         // Queued: the stop comes from the task thread.
         connect(
-            TaskMgr::instance(), &TaskMgr::taskStoped, this,
+            tasks, &TaskMgr::taskStoped, this,
             [this] {
-                ++m_stops;
+                // Never more than were accepted: a stop on its way as the
+                // queue was made counted already.
+                m_stops = std::min(m_stops + 1, TaskMgr::instance()->acceptedTasks());
                 // The owner took the task's result in at its finish, which
                 // came before this stop.
                 if (m_ownTask) {
@@ -556,7 +568,7 @@ bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<
         return false;
     }
     const bool busy = !PendingCommands::idle(otherWork);
-    const bool idle = !busy && !pending.awaitingStop();
+    const bool idle = !busy && !pending.awaitingStop() && !pending.stopOnItsWay();
     // Commands keep their order: one that came later does not overtake those
     // that wait.
     if (idle && pending.empty()) {
@@ -574,6 +586,10 @@ bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<
     // The task may have ended while the box was open.
     QTimer::singleShot(0, &pending, [&pending] { pending.drain(); });
     return false;
+}
+
+bool resultOnItsWay() {
+    return !TaskMgr::instance()->isBusy() && PendingCommands::instance().stopOnItsWay();
 }
 
 void dropWaiting() {

@@ -103,6 +103,11 @@ bool runWhenIdle(QWidget* parent, const char* key, std::function<void()> command
 bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<void()> command,
                  std::function<bool()> otherWork = nullptr, QObject* context = nullptr);
 
+// Whether a task has just ended on the task thread and its result and stop
+// have not reached the window yet (they are on their way): the document does
+// not show the task's result yet, nor the busy flag the task.
+bool resultOnItsWay();
+
 // Gives up the commands that wait (the program closes); each is logged.
 void dropWaiting();
 

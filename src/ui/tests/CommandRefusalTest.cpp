@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -338,6 +339,40 @@ TEST_F(CommandRefusalTest, ACommandWhoseTaskStoppedBeforeItReturnedHoldsNothingB
         EXPECT_EQ(runs, 1) << "held for a task whose stop had come already";
         CommandRefusal::dropWaiting();
     }
+}
+
+// A task's owner takes its result in as the task's end reaches the window.
+// A busy window may handle a press made during the task only after the task
+// has ended on its thread, before that end has come: the command runs once
+// the result is in, not on the document without it (a save pressed during a
+// cut saved the plate without the cut's parts, which came just after).
+TEST_F(CommandRefusalTest, ACommandHandledAsATaskEndsRunsOnceTheTasksResultIsIn) {
+    BlockingTask task;
+    bool resultIn = false;
+    const QMetaObject::Connection take = QObject::connect(
+        TaskMgr::instance(), &TaskMgr::taskFinished, qApp, [&resultIn] { resultIn = true; },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(task.start());
+    task.release();
+    // The window takes nothing in while the task runs to its end.
+    QElapsedTimer running;
+    running.start();
+    while (TaskMgr::instance()->isBusy() && running.elapsed() < 60000) {
+        QThread::msleep(2);
+    }
+    ASSERT_FALSE(TaskMgr::instance()->isBusy()) << "the task did not end";
+    EXPECT_TRUE(CommandRefusal::resultOnItsWay());
+
+    int runs = 0;
+    bool ranWithTheResult = false;
+    CommandRefusal::runWhenIdle(nullptr, "save", [&] {
+        ++runs;
+        ranWithTheResult = resultIn;
+    });
+    EXPECT_TRUE(qxtest::waitFor([&runs] { return runs == 1; })) << "the command never ran";
+    EXPECT_TRUE(ranWithTheResult) << "ran before the task's result was in";
+    EXPECT_FALSE(CommandRefusal::resultOnItsWay());
+    QObject::disconnect(take);
 }
 
 // What ran meanwhile took the model a held command was chosen for: the

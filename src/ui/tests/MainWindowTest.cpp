@@ -1766,6 +1766,34 @@ private:
     QObject m_guard;
 };
 
+// A saved project of two models the task `t` works on (their files loaded
+// as the window loads a file): the project's path, empty when it could not be
+// made; `models` receives the two.
+QString savedProjectFor(const DocumentTask& t, graph::ModelPtrs& models) {
+    GraphMgr* g = GraphMgr::instance();
+    g->newProj();
+    models.clear();
+    for (int i = 0; i < 2; ++i) {
+        // A defect the load finds is left for the task.
+        BoxScript defect({BoxScript::click("Ignore")});
+        EXPECT_EQ(g->loadModel(t.modelFile(), graph::ET_RIGHT, nullptr, nullptr), 0);
+        settle();
+        graph::ModelPtrs now;
+        g->getModelList(now);
+        if (now.size() != models.size() + 1) {
+            ADD_FAILURE() << "the model did not come";
+            return QString();
+        }
+        models.push_back(now.back());
+    }
+    EXPECT_EQ(t.results(models), 0);
+    const QString project = PathMgr::instance()->appTempDir + "/quit-during-task.qmp";
+    QFile::remove(project);
+    const bool saved = g->saveProj(project, QImage(), nullptr, nullptr);
+    settle();
+    return saved && !g->isDirty() ? project : QString();
+}
+
 // Quit while a task whose result changes the document runs, in a saved
 // project. The task cannot be stopped (or only the user may stop it): the
 // close goes on once its result is in and asks about saving, as for any
@@ -1778,24 +1806,9 @@ void closeDuringATaskAsksOnceItsResultIsIn(const DocumentTask& t) {
     }
     MainWindow* w = readyWindow();
     GraphMgr* g = GraphMgr::instance();
-    g->newProj();
     graph::ModelPtrs models;
-    for (int i = 0; i < 2; ++i) {
-        // A defect the load finds is left for the task.
-        BoxScript defect({BoxScript::click("Ignore")});
-        ASSERT_EQ(g->loadModel(t.modelFile(), graph::ET_RIGHT, nullptr, nullptr), 0);
-        settle();
-        graph::ModelPtrs now;
-        g->getModelList(now);
-        ASSERT_EQ(now.size(), models.size() + 1);
-        models.push_back(now.back());
-    }
-    ASSERT_EQ(t.results(models), 0);
-    const QString project = PathMgr::instance()->appTempDir + "/quit-during-task.qmp";
-    QFile::remove(project);
-    ASSERT_TRUE(g->saveProj(project, QImage(), nullptr, nullptr));
-    settle();
-    ASSERT_FALSE(g->isDirty());
+    const QString project = savedProjectFor(t, models);
+    ASSERT_FALSE(project.isEmpty());
     const QByteArray savedBytes = fileBytes(project);
     ASSERT_FALSE(savedBytes.isEmpty());
 
@@ -1893,17 +1906,56 @@ TEST(MainWindow, CloseDuringALoadAsksOnceItsModelsAreInAndMakesTheSavePressedBef
          modelsAdded});
 }
 
+// A cube cut across its middle, as the cut panel's Z direction puts it.
+const DocumentTask& cutTask() {
+    static const DocumentTask cut{&CutDlgAid::s_taskCut, [] { return cubeFile("to-cut.stl"); },
+                                  [](MainWindow*, const std::shared_ptr<graph::Model>& model) {
+                                      UiStateMgr::instance()->setModelCutDir(CutZ, nullptr);
+                                      GraphMgr::instance()->setModelSelected({model});
+                                      ASSERT_TRUE(GraphMgr::instance()->addCutPlane(graph::CPT_Z));
+                                      CutDlgAid::instance()->processStartCut();
+                                  },
+                                  modelsAdded};
+    return cut;
+}
+
 TEST(MainWindow, CloseDuringACutAsksOnceItsPartsAreInAndMakesTheSavePressedBeforeIt) {
-    closeDuringATaskAsksOnceItsResultIsIn(
-        {&CutDlgAid::s_taskCut, [] { return cubeFile("to-cut.stl"); },
-         [](MainWindow*, const std::shared_ptr<graph::Model>& model) {
-             // Across the middle of the cube, as the panel's Z direction puts it.
-             UiStateMgr::instance()->setModelCutDir(CutZ, nullptr);
-             GraphMgr::instance()->setModelSelected({model});
-             ASSERT_TRUE(GraphMgr::instance()->addCutPlane(graph::CPT_Z));
-             CutDlgAid::instance()->processStartCut();
-         },
-         modelsAdded});
+    closeDuringATaskAsksOnceItsResultIsIn(cutTask());
+}
+
+// Quit handled just as a cut has ended on the task thread, before its parts
+// and its stop reached the window (a busy window handles the click late): the
+// save question waits for them, and Cancel keeps them.
+TEST(MainWindow, CloseHandledAsACutEndsAsksOnceItsPartsAreIn) {
+    if (!takeTheClose()) {
+        GTEST_SKIP() << "one close per process";
+    }
+    MainWindow* w = readyWindow();
+    const DocumentTask& t = cutTask();
+    graph::ModelPtrs models;
+    const QString project = savedProjectFor(t, models);
+    ASSERT_FALSE(project.isEmpty());
+    const QByteArray savedBytes = fileBytes(project);
+    const quint64 accepted = TaskMgr::instance()->acceptedTasks();
+    t.start(w, models[0]);
+    ASSERT_GT(TaskMgr::instance()->acceptedTasks(), accepted) << "the cut did not start";
+    // The window takes nothing in while the cut runs to its end.
+    QElapsedTimer running;
+    running.start();
+    while (TaskMgr::instance()->isBusy() && running.elapsed() < 60000) {
+        QThread::msleep(2);
+    }
+    ASSERT_FALSE(TaskMgr::instance()->isBusy()) << "the cut did not end";
+    BoxScript cancel({BoxScript::click("Cancel")});
+    EXPECT_FALSE(w->close());
+    ASSERT_TRUE(waitFor([&] { return cancel.done(); }, 60000)) << "no save question";
+    settle();
+    EXPECT_EQ(cancel.seen[0].text, TextMgr::get(TextId::MsgSaveChangesFileBefore));
+    EXPECT_TRUE(w->isVisible()) << "closed after Cancel";
+    graph::ModelPtrs now;
+    GraphMgr::instance()->getModelList(now);
+    EXPECT_EQ(t.results(now), 1);
+    EXPECT_EQ(fileBytes(project), savedBytes);
 }
 
 TEST(MainWindow, CloseDuringASplitAsksOnceItsPartsAreInAndMakesTheSavePressedBeforeIt) {
