@@ -594,6 +594,12 @@ void MMachineItem::stopUploadOrPrint() {
         // stops on the connection's.
         MultiSendMgr::instance()->abortMultiSend(m_connId);
         com->abortStartPrint(m_connId);
+        // The cancel may come too late: once the printer has all of the file
+        // it no longer hears it, and the print starts. A stop behind the
+        // upload ends that print; a printer whose upload did stop is idle
+        // and takes it as nothing. A printer gone meanwhile refuses it, and
+        // runs nothing any more.
+        static_cast<void>(com->putCmd(m_connId, new ComAbortPrint));
         onStatusUpdated(m_connId);
     } else if (state == ComStateSending || printRuns(state)) {
         // The print runs, or the upload has ended while the cached state

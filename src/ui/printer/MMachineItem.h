@@ -133,8 +133,9 @@ private:
     void showDetails();
     void onCtrlPrint();
     // The answer "Yes" to the question about an upload: stops what runs on
-    // the printer now, the upload or the print it has become; nothing when
-    // neither runs any more.
+    // the printer now, the upload or the print it has become, also the print
+    // of an upload that gets through after all; nothing when neither runs
+    // any more.
     void stopUploadOrPrint();
     void onTimerElapse();
 

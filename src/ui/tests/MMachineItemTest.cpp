@@ -477,9 +477,12 @@ private:
 // The question to stop an upload waits for its answer, however long the
 // user takes. "Yes" stops what runs by then: the upload, or the print it
 // has become, also in the moment after the upload got through and before a
-// poll shows the print; "No" leaves the print running.
+// poll shows the print; "No" leaves the print running. An upload whose
+// printer has all of the file no longer hears the cancel: the printer's
+// answer to the close is held until "Yes" has cancelled it, and its print
+// starts all the same, to be stopped.
 TEST_F(MMachineItemTest, TheUploadStopQuestionWaitsForTheUser) {
-    enum class When { Uploading, UploadEnds, Printing };
+    enum class When { Uploading, FileIn, UploadEnds, Printing };
     struct Case {
         const char* name;
         When when;
@@ -490,6 +493,7 @@ TEST_F(MMachineItemTest, TheUploadStopQuestionWaitsForTheUser) {
     };
     const Case cases[] = {
         {"yes while uploading", When::Uploading, "Yes", false, false, "Upload stopped"},
+        {"yes once the printer has the file", When::FileIn, "Yes", true, true, "Idle......"},
         {"yes as the upload ends", When::UploadEnds, "Yes", true, true, "Idle......"},
         {"yes once printing", When::Printing, "Yes", true, true, "Idle......"},
         {"no once printing", When::Printing, "No", true, false, "Printing..."},
@@ -505,15 +509,33 @@ TEST_F(MMachineItemTest, TheUploadStopQuestionWaitsForTheUser) {
         const int id = r.m_connId;
         ASSERT_TRUE(send->sendMultiGcode({id}, job(300 * 1024), "part.gx"));
         ASSERT_TRUE(waitText(r, "Streaming printing file..."));
+        const std::string file = "0:/user/part.gx";
+        const std::string start = "~M23 " + file;
 
         // Once printing, the question is answered only after the row has
-        // shown the print through a few of the printer's polls.
+        // shown the print through a few of the printer's polls. With the
+        // file in, it is answered while the printer holds its answer to the
+        // close (each line of it a while), which it holds from before the
+        // data ends: nothing else is asked on the link while it uploads.
         size_t askedWhenPrinting = 0;
+        bool held = false;
+        int startsWhenAnswered = -1;
         LateAnswer late(c.button, [&] {
             switch (c.when) {
             case When::Uploading:
                 return com->dat(id).status.state == ComStateSending &&
                        r.progressBar()->value() >= 30;
+            case When::FileIn:
+                if (!held && r.progressBar()->value() >= 30) {
+                    comsim::Faults slow = p.sim.faults();
+                    slow.reply_delay_ms = 1500;
+                    p.sim.set_faults(slow);
+                    held = true;
+                }
+                if (!held || p.sim.state().files.count(file) == 0)
+                    return false;
+                startsWhenAnswered = p.count(start);
+                return true;
             case When::Printing:
                 if (r.statusLabel()->text() != "Printing...")
                     return false;
@@ -532,16 +554,20 @@ TEST_F(MMachineItemTest, TheUploadStopQuestionWaitsForTheUser) {
         r.abortButton()->click();
         EXPECT_EQ(late.text, "Printing file is sending, do you want to abort?");
         EXPECT_TRUE(late.openWhenAnswered) << "the question went before it was answered";
-        if (c.when == When::Uploading) {
+        if (c.when == When::Uploading || c.when == When::FileIn) {
             EXPECT_EQ(r.statusLabel()->text(), "Upload stopped");
         }
+        if (c.when == When::FileIn) {
+            EXPECT_EQ(startsWhenAnswered, 0) << "the print had started before the answer";
+            p.sim.set_faults(comsim::Faults()); // the printer answers at once again
+        }
 
-        const std::string file = "0:/user/part.gx";
         if (c.printed) {
             EXPECT_TRUE(waitFor([&] { return p.sim.state().files.count(file) == 1; }, 10000));
         }
+        // The printer's held answer takes a few seconds yet.
         if (c.stopped) {
-            EXPECT_TRUE(waitFor([&] { return p.count("~M26") == 1; }, 5000));
+            EXPECT_TRUE(waitFor([&] { return p.count("~M26") == 1; }, 15000));
         } else if (c.printed) {
             // A few polls more, time enough for a stop to have gone out.
             const size_t asked = p.sim.requests().size();
