@@ -5,7 +5,6 @@
 // a window that stays responsive while its printers are slow.
 #include "src/ui/printer/MultiCtrlProDlg.h"
 
-#include "com/src/Com.h"
 #include "gcode/src/GTimeParam.h"
 #include "src/back/DataMgr.h"
 #include "src/back/GraphMgr.h"
@@ -35,13 +34,13 @@
 
 #include "printer/ConnectFixture.h"
 #include "support/BoxScript.h"
+#include "support/PrinterIoWatch.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
 #include "tasks/SliceDocument.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -65,12 +64,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -1391,45 +1388,6 @@ TEST_F(GroupSend, ALoadWithoutAJobEndsTheSend) {
     EXPECT_FALSE(s1->requests().contains("~M23 0:/user/kept.gcode"));
 }
 
-// Counts the printer I/O of the transports by thread: on the GUI thread, where
-// it would stop the window while a printer takes its time, and elsewhere.
-// Each operation elsewhere goes on only once the window has handled an event
-// posted as it began: a window that waited for that transport could not, and
-// the operation counts as unanswered once a generous limit has passed.
-struct IoThreads {
-    IoThreads() { com::Com::set_io_observer(&IoThreads::seen, this); }
-    ~IoThreads() {
-        stopping = true;
-        com::Com::set_io_observer(nullptr, nullptr);
-    }
-    static void seen(com::Com::LinkIo, void* self) {
-        auto* t = static_cast<IoThreads*>(self);
-        if (std::this_thread::get_id() == t->gui) {
-            ++t->onGui;
-            return;
-        }
-        ++t->elsewhere;
-        t->awaitWindow();
-    }
-    void awaitWindow() {
-        constexpr int kLimitMs = 15000;
-        auto handled = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(
-            &window, [handled] { *handled = true; }, Qt::QueuedConnection);
-        const QDeadlineTimer limit(kLimitMs);
-        while (!*handled && !stopping && !limit.hasExpired())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!*handled && !stopping)
-            ++unanswered;
-    }
-    const std::thread::id gui = std::this_thread::get_id();
-    QObject window; // on the GUI thread
-    std::atomic<bool> stopping{false};
-    std::atomic<int> onGui{0};
-    std::atomic<int> elsewhere{0};
-    std::atomic<int> unanswered{0};
-};
-
 // Every printer answers each request three seconds late while the window
 // polls it, sends it a job, tries a new printer and lets both go: the
 // transports work on their connection threads only, and the window handles
@@ -1449,7 +1407,7 @@ TEST_F(GroupSend, SlowPrintersNeverStopTheWindow) {
     loadJob(name);
     MTableProWgt* page = w->page(0);
 
-    IoThreads io;
+    PrinterIoWatch io;
     auto slow = [](comsim::Faults& fl) {
         fl.merge_lines = true; // the whole reply at once, after the delay
         fl.reply_delay_ms = kAnswerMs;
