@@ -11,6 +11,7 @@
 // left out: the 3-D view's frames count as the user meets them. Goal: 200 ms.
 // Run on an optimised build with a screen:
 //   xvfb-run -a -s "-screen 0 1920x1200x24" build/release/bench/GcodeWindowBench
+#include "bench/EventLoopWait.h"
 #include "bench/JoinedGcodeJobs.h"
 #include "src/ui/tests/support/GuiWatchdog.h"
 
@@ -37,7 +38,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGraphicsView>
 #include <QMessageBox>
 #include <QSettings>
@@ -61,20 +61,7 @@ const long long kJobBytes = 100LL << 20;
 const int kSends = 3;
 const qint64 kGoalMs = 200;
 
-// Runs the event loop until `ready` or `ms` have passed; whether it came.
-bool waitFor(const std::function<bool()>& ready, int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!ready()) {
-        if (timer.elapsed() > ms) {
-            return false;
-        }
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
+using bench::waitFor;
 
 // Runs the event loop for `ms`.
 void rest(int ms) {
@@ -223,15 +210,7 @@ struct Bench {
         for (unsigned short port : ports) {
             ids.push_back(printers->openConnection("127.0.0.1", port));
         }
-        if (!waitFor(
-                [&] {
-                    std::vector<int> ready;
-                    printers->getReadyConnections(ready);
-                    return std::all_of(ids.begin(), ids.end(), [&](int id) {
-                        return std::find(ready.begin(), ready.end(), id) != ready.end();
-                    });
-                },
-                20000)) {
+        if (!bench::waitConnected(ids, 20000)) {
             fail("the printers did not connect");
             return;
         }

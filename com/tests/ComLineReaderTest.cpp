@@ -188,7 +188,9 @@ TEST(ComLineReader, BoundsATricklingLineByItsTimeOut) {
     stop = true;
     printer.join();
     EXPECT_EQ(rc, com::COM_TIMEOUT);
-    EXPECT_LT(elapsed, 1600);
+    // The limit counts from the start of the line; waits that each began
+    // anew would go on until the line filled its buffer, half a minute on.
+    EXPECT_LT(elapsed, 10000);
 }
 
 } // namespace

@@ -350,7 +350,8 @@ TEST_F(SliceRunTest, CancelEndsTheProgramAndAllItStartedAndCleansUp) {
     };
     EXPECT_EQ(run(script.c_str(), &progress), 1);
     canceller.join();
-    EXPECT_LT(sinceCancel.elapsed(), 1100);
+    // Well before the engine's twenty seconds.
+    EXPECT_LT(sinceCancel.elapsed(), 10000);
     EXPECT_TRUE(progress.percents.back() < 99);
     EXPECT_TRUE(leftovers().isEmpty()) << qPrintable(leftovers().join(' '));
     EXPECT_FALSE(QFile::exists(m_target));

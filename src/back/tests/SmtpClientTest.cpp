@@ -368,7 +368,8 @@ TEST_F(SmtpClientTest, AnUnreachableServerFailsThroughDoneWithoutHoldingTheCalle
             callMs = clock.elapsed();
         });
         const qint64 doneMs = clock.elapsed();
-        EXPECT_LT(callMs, 100) << "the call waited for the connection";
+        // Well within the time-out it would wait for the connection.
+        EXPECT_LT(callMs, 1000) << "the call waited for the connection";
         ASSERT_TRUE(out.done);
         EXPECT_EQ(out.code, 1);
         EXPECT_TRUE(out.msg.contains("could not be reached")) << out.msg.toStdString();

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -65,6 +66,8 @@ TEST_F(ComConnectionTest, ConnectsWithFirstQueriesPollsAndReleasesOnDisconnect) 
     QObject::connect(
         &c, &ComConnection::disconnectFinished, &c, [&] { releasedAtEnd = net.count("~M602"); },
         Qt::DirectConnection);
+    QElapsedTimer connected;
+    connected.start();
     c.connect();
     ASSERT_TRUE(waitFor([&] { return log.has("connectStateChanged(1)"); }, 5000));
     EXPECT_EQ(log.ends(), kConnected);
@@ -76,11 +79,16 @@ TEST_F(ComConnectionTest, ConnectsWithFirstQueriesPollsAndReleasesOnDisconnect) 
                                "~M114",    "~M27",  "~M119", "~M105"};
     EXPECT_EQ(net.requests().mid(0, first.size()), first);
 
-    // A poll of the three every second, one of a kind at a time.
-    QThread::msleep(3300);
-    const QStringList polls = net.requests().mid(first.size());
-    ASSERT_GE(polls.size(), 6);
-    ASSERT_LE(polls.size(), 12);
+    // A poll of the three every second, one of a kind at a time: two rounds
+    // at least, and never more than a round for each second that passed.
+    QStringList polls;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            polls = net.requests().mid(first.size());
+            return polls.size() >= 6;
+        },
+        30000));
+    ASSERT_LE(polls.size(), 3 * (connected.elapsed() / 1000 + 1));
     for (int i = 0; i + 2 < polls.size(); i += 3)
         EXPECT_EQ(polls.mid(i, 3), (QStringList{"~M119", "~M105", "~M27"})) << i;
     QString version;
@@ -408,9 +416,8 @@ TEST_F(ComConnectionTest, SilencingOneOfThreePrintersEndsOnlyItsConnection) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(logs[1]->has("connectStateChanged(0)"));
     const int polled0 = nets[0].count("~M119"), polled2 = nets[2].count("~M119");
-    QThread::msleep(1500);
-    EXPECT_GT(nets[0].count("~M119"), polled0);
-    EXPECT_GT(nets[2].count("~M119"), polled2);
+    EXPECT_TRUE(waitFor([&] { return nets[0].count("~M119") > polled0; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return nets[2].count("~M119") > polled2; }, 20000));
     for (int i : {0, 2}) {
         EXPECT_FALSE(logs[i]->has("connectStateChanged(0)"));
         conns[i]->disconnect();

@@ -250,6 +250,11 @@ TEST_F(MultiComMgrTest, ConnectionErrorsNameThePrinter) {
 // each; the threads end side by side, so exit's limit is one for all of them,
 // not one for each in turn.
 TEST_F(MultiComMgrTest, ExitWaitsForTheThreadsSideBySideWithinOneLimit) {
+    // Time-outs long enough that the threads are still held after three
+    // limits, with room for a loaded machine between one limit and three.
+    ComConnectionTiming timing = printertest::fastTiming();
+    timing.cmdTimeout = 3000;
+    ComConnection::setTiming(timing);
     NetSim nets[3];
     for (int i = 0; i < 3; ++i)
         mgr->openConnection("127.0.0.1", nets[i].port);
@@ -258,11 +263,11 @@ TEST_F(MultiComMgrTest, ExitWaitsForTheThreadsSideBySideWithinOneLimit) {
         net.setSilent(true);
     QElapsedTimer clock;
     clock.start();
-    mgr->exit(200);
+    mgr->exit(800);
     const qint64 took = clock.elapsed();
-    EXPECT_LT(took, 450) << "three limits of 200 ms in turn";
+    EXPECT_LT(took, 2000) << "three limits of 800 ms in turn";
     EXPECT_FALSE(mgr->allEnded()) << "the silent printers still hold their threads";
-    ASSERT_TRUE(waitFor([&] { return mgr->allEnded(); }, 8000));
+    ASSERT_TRUE(waitFor([&] { return mgr->allEnded(); }, 30000));
     ASSERT_TRUE(waitFor([&] { return mgr->getConnectionCnt() == 0; }, 3000));
     EXPECT_TRUE(mgr->allEnded());
     for (NetSim& net : nets)

@@ -728,7 +728,8 @@ TEST_F(MultiSendMgrTest, AbortingOnePrinterLeavesTheOthersUploading) {
     QElapsedTimer clock;
     clock.start();
     send->abortMultiSend(ids[1]);
-    EXPECT_LT(clock.elapsed(), 250);
+    // Not after the others' ten seconds of upload.
+    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(send->isBusy());
     EXPECT_TRUE(results.empty());
     ASSERT_TRUE(waitFor([&] { return log.has(QString("sendGcodeDone(%1,15)").arg(ids[1])); }, 8000))

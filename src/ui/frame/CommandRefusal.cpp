@@ -261,6 +261,15 @@ public:
 
     bool empty() const { return m_entries.empty(); }
 
+    std::vector<std::string> keys() const {
+        std::vector<std::string> out;
+        out.reserve(m_entries.size());
+        for (const Entry& e : m_entries) {
+            out.push_back(e.press.key.toStdString());
+        }
+        return out;
+    }
+
     // Carries `command` out and remembers the task it started, if any.
     void run(const Press& press, const std::function<void()>& command) {
         TaskMgr* tasks = TaskMgr::instance();
@@ -594,6 +603,10 @@ bool resultOnItsWay() {
 
 void dropWaiting() {
     PendingCommands::instance().clear();
+}
+
+std::vector<std::string> waitingKeys() {
+    return PendingCommands::instance().keys();
 }
 
 bool repeatedPress(const char* key) {

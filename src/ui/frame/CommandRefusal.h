@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QObject;
@@ -110,6 +111,9 @@ bool resultOnItsWay();
 
 // Gives up the commands that wait (the program closes); each is logged.
 void dropWaiting();
+
+// The keys of the commands that wait, in the order they came.
+std::vector<std::string> waitingKeys();
 
 // Whether the press the window handles now is the second click of a double
 // click, or a key held down repeating: a button whose command does its work

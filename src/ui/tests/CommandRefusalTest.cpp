@@ -7,6 +7,7 @@
 
 #include "support/BoxScript.h"
 #include "support/TaskRecorder.h"
+#include "support/TimedClick.h"
 #include "support/scene/SceneFixture.h"
 #include "tasks/BlockingTask.h"
 
@@ -22,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -65,20 +65,6 @@ protected:
     std::shared_ptr<graph::Model> first;
     std::shared_ptr<graph::Model> second;
 };
-
-// A click as the window system hands it over, with the time it gave the
-// press (the release follows 30 ms later).
-void clickAt(QPushButton* button, unsigned long pressedAt) {
-    const QPoint inside = button->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, inside, button->mapToGlobal(inside), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    press.setTimestamp(pressedAt);
-    QApplication::sendEvent(button, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, button->mapToGlobal(inside),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    release.setTimestamp(pressedAt + 30);
-    QApplication::sendEvent(button, &release);
-}
 
 // Two presses while a task runs, as close as a double click's: the same
 // command for the same models is one press (one busy box, one run); another

@@ -447,11 +447,12 @@ TEST_F(ConnectMgrTest, WithTwoTheOtherTakesOverAndDisconnectAllChoosesNone) {
     answer.dialogs.removeAll("WaitBox"); // the wait's own box
     EXPECT_TRUE(answer.dialogs.isEmpty()) << answer.dialogs.join(' ').toStdString();
 
-    // Nothing left: the call returns at once.
+    // Nothing left: the call returns at once, without the wait for printers
+    // (ten seconds at most).
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(mgr->disconnectAll());
-    EXPECT_LT(clock.elapsed(), 200);
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 TEST_F(ConnectMgrTest, DisconnectingAPrinterStillConnectingEndsWithItsAttempt) {

@@ -23,13 +23,13 @@
 #include "com/sim/PrinterSim.h"
 #include "com/src/Com.h"
 #include "support/LanguageScope.h"
+#include "support/PrinterIoWatch.h"
 #include "support/PrinterTestSupport.h"
 #include "support/UiTestApp.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -659,17 +659,9 @@ TEST_F(CtrlPanelDlgTest, NothingWaitsOnTheGuiThread) {
     silent.silent = true;
     sim.sim.set_faults(silent);
 
-    QElapsedTimer clock;
-    qint64 last = 0, worst = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        worst = std::max(worst, now - last);
-        last = now;
-    });
-    clock.start();
-    tick.start(20);
+    // A command waiting on the GUI thread would hold it for the whole command
+    // time-out (a second), while its transport waits for the printer.
+    PrinterIoWatch io;
     c().step->setCurrentIndex(1);
     for (int t = 0; t < 6; ++t)
         click(c().jogImg->button(t));
@@ -682,11 +674,9 @@ TEST_F(CtrlPanelDlgTest, NothingWaitsOnTheGuiThread) {
              c().extruder->stopButton(), c().temp[0]->applyButton(), c().temp[2]->applyButton()})
         click(w);
     QTest::qWait(1000);
-    tick.stop();
     com::Com::set_request_observer(nullptr, nullptr);
-    // A command waiting on the GUI thread would hold it for the whole command
-    // time-out (a second); the margin is for a loaded machine.
-    EXPECT_LT(worst, 500) << "the GUI timer was held up";
+    EXPECT_EQ(io.unanswered.load(), 0) << "the window waited for the silent printer";
+    EXPECT_GT(io.elsewhere.load(), 0) << "the watch saw the printer's I/O";
     EXPECT_EQ(onGui.load(), 0);
     EXPECT_GT(elsewhere.load(), 0);
 }

@@ -724,8 +724,8 @@ TEST_F(GraphicsViewTest, AnEditorOverTheViewRestsWithoutRepaintingIt) {
         ASSERT_TRUE(elsewhere.hasFocus());
         QTest::qWait(100);
         PaintCounter blinks(&elsewhere);
-        QTest::qWait(systemFlashTime + 300);
-        EXPECT_GE(blinks.paints, 2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return blinks.paints >= 2; }, 20000))
+            << "the cursor blinked " << blinks.paints << " times";
     }
     delete panel;
     settle();

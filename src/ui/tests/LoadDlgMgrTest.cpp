@@ -18,6 +18,7 @@
 #include "support/GuiWatchdog.h"
 #include "support/LeftoverBoxes.h"
 #include "support/TaskRecorder.h"
+#include "support/TimedClick.h"
 #include "support/UiTestApp.h"
 #include "support/WorkerModels.h"
 #include "tasks/BlockingTask.h"
@@ -41,6 +42,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -211,11 +213,23 @@ protected:
         LoadDlgMgr::loadTask().setObjectName(QStringLiteral("load"));
         LoadDlgMgr::saveTask().setObjectName(QStringLiteral("save"));
         ConfigMgr::instance()->autoLayout = true;
+        // Nothing held from before; the window watches its input from its
+        // first command on, so from here on.
+        CommandRefusal::dropWaiting();
     }
 
+    // Each case ends with the task thread idle and no command held for it:
+    // a load still waiting would run into the next case.
     void TearDown() override {
-        EXPECT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
+        EXPECT_TRUE(waitFor(settled))
+            << "still waiting: " << testing::PrintToString(CommandRefusal::waitingKeys());
+        CommandRefusal::dropWaiting();
         QCoreApplication::processEvents();
+    }
+
+    // No task runs and no command waits for one.
+    static bool settled() {
+        return !TaskMgr::instance()->isBusy() && CommandRefusal::waitingKeys().empty();
     }
 
     QString file(const char* name) const { return m_tmp.filePath(QString::fromLatin1(name)); }
@@ -282,6 +296,25 @@ protected:
             }
         }
         return runs;
+    }
+
+    // Holds the load task after its first file until `go` holds (half a
+    // minute at most): the window takes that file's models in while the load
+    // still runs, however fast this machine reads the others.
+    static QMetaObject::Connection holdAfterFirstFile(const std::atomic<bool>& go) {
+        auto opened = std::make_shared<int>(0);
+        return QObject::connect(
+            &LoadDlgMgr::loadTask(), &TaskLoadFile::fileOpened, &LoadDlgMgr::loadTask(),
+            [opened, &go](const QString&) {
+                if (++*opened != 1) {
+                    return;
+                }
+                const QDeadlineTimer limit(30000);
+                while (!go && !limit.hasExpired()) {
+                    QThread::msleep(1);
+                }
+            },
+            Qt::DirectConnection);
     }
 
     // A 3MF file of three objects, the second with a hole; empty on failure.
@@ -361,29 +394,39 @@ TEST_F(LoadDlgMgrTest, MeshesLoadInOneRunAnnouncedFileByFileInOrder) {
 }
 
 // A load asked for while a task runs is told to wait and is carried out
-// once the task has ended; asked for twice, it loads once.
+// once the task has ended; asked for again by the second click of a double
+// click, it loads once. The clicks carry the window system's times, which
+// make them a double click however late a busy machine hands them over.
 TEST_F(LoadDlgMgrTest, ALoadAskedForWhileATaskRunsFollowsOnceItHasEnded) {
     ASSERT_TRUE(writeCube(file("cube.stl"), 0, 0, 0));
     BlockingTask blocker;
     ASSERT_TRUE(blocker.start());
     QSignalSpy loaded(m_mgr, &LoadDlgMgr::fileLoaded);
-    // The second time is the first press again: no second notice.
-    for (int i = 0; i < 2; ++i) {
+    QPushButton load(QStringLiteral("Load"));
+    bool started = false;
+    QObject::connect(&load, &QPushButton::clicked,
+                     [&] { started = m_mgr->loadFile(file("cube.stl")); });
+    const unsigned long firstAt = 7000000;
+    const unsigned long secondAt = firstAt + unsigned(QApplication::doubleClickInterval() / 2);
+    // The second click is the first press again: no second notice.
+    for (const unsigned long at : {firstAt, secondAt}) {
         BoxScript script({BoxScript::click("OK")});
-        EXPECT_FALSE(m_mgr->loadFile(file("cube.stl")));
-        ASSERT_EQ(script.seen.size(), i == 0 ? 1u : 0u);
-        if (i == 0) {
+        started = true;
+        clickAt(&load, at);
+        EXPECT_FALSE(started);
+        ASSERT_EQ(script.seen.size(), at == firstAt ? 1u : 0u);
+        if (at == firstAt) {
             EXPECT_EQ(script.seen[0].title, text(TextId::TitleInformation));
             EXPECT_EQ(script.seen[0].text, text(TextId::MsgLastTaskProgressPending));
         }
     }
+    EXPECT_EQ(CommandRefusal::waitingKeys().size(), 1u);
     QCoreApplication::processEvents();
     EXPECT_EQ(loaded.size(), 0) << "nothing loads while the task runs";
     EXPECT_EQ(models().size(), 0u);
     blocker.release();
     ASSERT_TRUE(waitFor([&] { return loaded.size() == 1; }));
-    EXPECT_TRUE(waitFor([] { return !TaskMgr::instance()->isBusy(); }));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(waitFor(settled));
     EXPECT_EQ(loaded.size(), 1);
     EXPECT_EQ(models().size(), 1u);
 }
@@ -603,9 +646,11 @@ TEST_F(LoadDlgMgrTest, AnArrangementChosenDuringALoadStandsAndTheLaterFilesFillI
     AutoLayoutDlg arrange(nullptr);
     arrange.spaceBox()->setValue(20);
     // Each file's models arrive and are placed on their own: the press comes
-    // right after the first file's were.
+    // right after the first file's were. The load goes on to its next file
+    // only once the press was made, however fast this machine reads.
     std::vector<qxmesh::AABB> arranged;
     int arrivals = 0;
+    std::atomic<bool> pressMade{false};
     const QMetaObject::Connection pressed =
         QObject::connect(m_graph, &GraphMgr::modelLoaded, m_graph, [&](const graph::ModelPtrs&) {
             if (++arrivals != 1) {
@@ -616,10 +661,14 @@ TEST_F(LoadDlgMgrTest, AnArrangementChosenDuringALoadStandsAndTheLaterFilesFillI
             for (const auto& model : models()) {
                 arranged.push_back(model->allAABB());
             }
+            pressMade = true;
         });
+    const QMetaObject::Connection held = holdAfterFirstFile(pressMade);
     BoxScript script;
     ASSERT_TRUE(loadAndWait({file("cube.stl"), file("slab.stl"), file("cube.stl")}, script));
     QObject::disconnect(pressed);
+    QObject::disconnect(held);
+    EXPECT_TRUE(pressMade) << "the first file's models never reached the window";
     EXPECT_TRUE(script.seen.empty()) << script.seen.front().text.toStdString();
     ASSERT_EQ(arrivals, 3);
     ASSERT_EQ(arranged.size(), 3u);
@@ -679,6 +728,7 @@ TEST_F(LoadDlgMgrTest, ALoadPicksItsModelsAtItsEndAndAPressDuringItActsOnTheEarl
 
     std::vector<GraphMgr::Models> pickedAtArrivals;
     GraphMgr::Models actedOn;
+    std::atomic<bool> pressMade{false};
     QObject context;
     QObject::connect(m_graph, &GraphMgr::modelLoaded, &context, [&](const graph::ModelPtrs&) {
         pickedAtArrivals.push_back(picked());
@@ -689,9 +739,12 @@ TEST_F(LoadDlgMgrTest, ALoadPicksItsModelsAtItsEndAndAPressDuringItActsOnTheEarl
         const CommandRefusal::Chosen chosen = CommandRefusal::picked(TextId::MenuDuplicate);
         CommandRefusal::runWhenIdle(nullptr, "duplicate", chosen,
                                     [&actedOn, chosen] { actedOn = chosen.models; });
+        pressMade = true;
     });
+    const QMetaObject::Connection held = holdAfterFirstFile(pressMade);
     BoxScript script({BoxScript::click("OK")});
     ASSERT_TRUE(loadAndWait({file("cube.stl"), file("cube.stl"), file("cube.stl")}, script));
+    QObject::disconnect(held);
     ASSERT_EQ(pickedAtArrivals.size(), 3u);
     for (size_t i = 0; i < pickedAtArrivals.size(); ++i) {
         EXPECT_EQ(pickedAtArrivals[i], earlier) << "picked as file " << i << " came in";

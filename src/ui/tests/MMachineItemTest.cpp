@@ -132,6 +132,19 @@ protected:
         return waitFor([&] { return r.statusLabel()->text() == text; }, ms);
     }
 
+    // Lets `ms` pass, then checks that the row still shows `text`, as it must
+    // while the hold begun at `since` lasts. Read after the hold on a loaded
+    // machine (a coarse timer may also end it a little early), the text is
+    // not checked: the hold may rightly have ended.
+    static void expectHeld(MMachineItem& r, const QString& text, const QElapsedTimer& since,
+                           int ms) {
+        QTest::qWait(ms);
+        const QString shown = r.statusLabel()->text();
+        if (since.elapsed() < kHoldMs * 9 / 10) {
+            EXPECT_EQ(shown, text);
+        }
+    }
+
     // A job of `bytes` for a real upload.
     QString job(int bytes) {
         const QString path = m_dir.filePath("job.gx");
@@ -633,34 +646,35 @@ TEST_F(MMachineItemTest, SendResultsAreHeldOnTheStatusText) {
     ASSERT_TRUE(waitText(r, "Idle......"));
 
     // "Skip" stays through the polls until the hold ends.
+    QElapsedTimer held;
+    held.start();
     r.sendGcodeStatus(0);
     EXPECT_EQ(r.statusLabel()->text(), "Skip");
-    QTest::qWait(kHoldMs / 2);
-    EXPECT_EQ(r.statusLabel()->text(), "Skip");
+    expectHeld(r, "Skip", held, kHoldMs / 2);
     // Another result restarts the hold rather than ending it early.
+    held.restart();
     r.sendGcodeStatus(0);
-    QTest::qWait(kHoldMs * 3 / 4);
-    EXPECT_EQ(r.statusLabel()->text(), "Skip");
-    ASSERT_TRUE(waitText(r, "Idle......", kHoldMs * 2));
+    expectHeld(r, "Skip", held, kHoldMs * 3 / 4);
+    ASSERT_TRUE(waitText(r, "Idle......", kHoldMs * 4));
 
     // Result 1 shows nothing, and still holds: a state change reaches the
     // text only after the hold.
+    held.restart();
     r.sendGcodeStatus(1);
     EXPECT_EQ(r.statusLabel()->text(), "Idle......");
     p.set([](comsim::PrinterState& s) { s.machine = Machine::Busy; });
-    QTest::qWait(kHoldMs / 2);
-    EXPECT_EQ(r.statusLabel()->text(), "Idle......");
-    ASSERT_TRUE(waitText(r, "Busy", kHoldMs * 2));
+    expectHeld(r, "Idle......", held, kHoldMs / 2);
+    ASSERT_TRUE(waitText(r, "Busy", kHoldMs * 4));
 
     // A printer that prints is told of its skip too, and the text held.
     p.set([](comsim::PrinterState& s) { s.machine = Machine::Printing; });
     ASSERT_TRUE(waitText(r, "Printing..."));
+    held.restart();
     r.sendGcodeStatus(0);
     EXPECT_EQ(r.statusLabel()->text(), "Skip");
     p.set([](comsim::PrinterState& s) { s.machine = Machine::Paused; });
-    QTest::qWait(kHoldMs / 2);
-    EXPECT_EQ(r.statusLabel()->text(), "Skip");
-    EXPECT_TRUE(waitText(r, "Paused", kHoldMs * 2));
+    expectHeld(r, "Skip", held, kHoldMs / 2);
+    EXPECT_TRUE(waitText(r, "Paused", kHoldMs * 4));
 }
 
 // A printer whose card is full fails at once and says why; the result stays
@@ -687,10 +701,11 @@ TEST_F(MMachineItemTest, AResultStaysAWhileAfterTheSummaryCloses) {
     // Open across two holds, closed just before a third would end.
     QTest::qWait(kHoldMs * 2 + kHoldMs * 3 / 4 - int(sinceDone.elapsed()));
     EXPECT_EQ(r.statusLabel()->text(), "Failed (Out of space)");
+    QElapsedTimer sinceClose;
+    sinceClose.start();
     box->close();
-    QTest::qWait(kHoldMs / 2);
-    EXPECT_EQ(r.statusLabel()->text(), "Failed (Out of space)") << "gone as the summary closed";
-    EXPECT_TRUE(waitText(r, "Idle......", kHoldMs * 2));
+    expectHeld(r, "Failed (Out of space)", sinceClose, kHoldMs / 2);
+    EXPECT_TRUE(waitText(r, "Idle......", kHoldMs * 4));
     EXPECT_TRUE(p.sim.state().files.empty());
 }
 

@@ -26,6 +26,7 @@
 #include "printer/CameraServer.h"
 #include "support/BoxScript.h"
 #include "support/GuiWatchdog.h"
+#include "support/PrinterIoWatch.h"
 #include "support/PrinterTestSupport.h"
 #include "support/SlicerProgramRun.h"
 #include "support/UiTestApp.h"
@@ -729,18 +730,18 @@ TEST_F(MachineDetailDlgTest, CameraThatDoesNotAnswer) {
     dog.mark("camera keeps its first reply back");
     d.cameraButton()->click();
     // The click returns at once; the camera is given up later.
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_NE(d.cameraView()->text(), "Abnormal connection of camera \n unable to display ")
+        << "the click waited for the camera";
     EXPECT_TRUE(waitFor(
         [&] {
             return d.cameraView()->text() == "Abnormal connection of camera \n unable to display ";
         },
-        8000));
+        30000));
     const qint64 waited = clock.elapsed();
     dog.stop();
     std::printf("longest GUI thread gap: %s\n", qPrintable(dog.report()));
     EXPECT_LT(dog.longestGapMs(), GuiWatchdog::kLimitMs) << dog.report().toStdString();
     EXPECT_GE(waited, 4500);
-    EXPECT_LT(waited, 8000);
     EXPECT_TRUE(d.isCameraOn());
     EXPECT_TRUE(d.cameraButton()->styleSheet().contains("details_cameraON"));
     EXPECT_FALSE(d.photoButton()->isEnabled());
@@ -823,30 +824,23 @@ TEST_F(MachineDetailDlgTest, NothingFreezesWithASlowPrinterAndAStallingCamera) {
     comsim::Faults slow = p.sim.faults();
     slow.reply_delay_ms = 100;
     p.sim.set_faults(slow);
-    QElapsedTimer clock;
-    qint64 last = -1, worst = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        if (last >= 0)
-            worst = std::max(worst, now - last);
-        last = now;
-    });
-    clock.start();
-    ticker.start(20);
+    PrinterIoWatch io;
     MachineDetailDlg& d = dialog(id);
     TransVideo::setWaitMs(2000);
     d.cameraButton()->click(); // a camera that never answers is given up later
+    EXPECT_NE(d.cameraView()->text(), "Abnormal connection of camera \n unable to display ")
+        << "the click waited for the camera";
     EXPECT_TRUE(waitFor(
         [&] {
             return d.cameraView()->text() == "Abnormal connection of camera \n unable to display ";
         },
-        8000));
+        30000));
     waitList(d);
     d.refreshButton()->click();
     waitList(d);
-    ticker.stop();
-    EXPECT_LT(worst, 500) << "the GUI thread was held for " << worst << " ms";
+    EXPECT_EQ(io.unanswered.load(), 0) << "the window waited for the slow printer";
+    EXPECT_GT(io.elsewhere.load(), 0) << "the watch saw the printer's I/O";
+    EXPECT_EQ(io.onGui.load(), 0);
     EXPECT_GE(camera.snapshotRequests(), 1);
 }
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -127,18 +128,24 @@ TEST_F(TransVideoTest, SnapshotReaderShowsEachFrameInTurnAndStops) {
 TEST_F(TransVideoTest, SnapshotReaderPacesItselfAndBacksOffWhenTheCameraGoesAway) {
     auto camera = std::make_unique<CameraServer>("127.0.79.2");
     TransVideoSnapshot reader(&label());
+    QElapsedTimer reading;
+    reading.start();
     ASSERT_TRUE(connectAndWait(reader, "127.0.79.2", "8080").value);
-    // A camera on loopback answers at once: the pace is the reader's own.
+    // A camera on loopback answers at once: the pace is the reader's own, at
+    // most a request each period of the time that passed.
     QTest::qWait(1000);
-    EXPECT_LE(camera->snapshotRequests(), 1000 / TransVideoSnapshot::kMinPeriodMs + 3);
-    EXPECT_GE(camera->snapshotRequests(), 5);
+    EXPECT_TRUE(waitFor([&] { return camera->snapshotRequests() >= 5; }, 20000));
+    EXPECT_LE(camera->snapshotRequests(), reading.elapsed() / TransVideoSnapshot::kMinPeriodMs + 3);
     camera.reset();
     const int before = reader.requestCount();
+    QElapsedTimer refused;
+    refused.start();
     QTest::qWait(2000);
     // Refused connections, each followed by a doubling pause: 100, 200, 400,
     // 800 ms... so a handful in two seconds, never a busy loop.
-    EXPECT_LE(reader.requestCount() - before, 6);
-    EXPECT_GE(reader.requestCount() - before, 2);
+    const int tries = reader.requestCount() - before;
+    EXPECT_LE(tries, int(std::log2(double(refused.elapsed()) / 100.0 + 1.0)) + 2);
+    EXPECT_TRUE(waitFor([&] { return reader.requestCount() - before >= 2; }, 20000));
     EXPECT_FALSE(reader.frame().isNull()); // polling goes on with the last picture held
 }
 
