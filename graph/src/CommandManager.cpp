@@ -3,6 +3,8 @@
 #include "graph/src/Scene.h"
 #include "graph/src/Singleton.h"
 
+#include <cassert>
+
 namespace graph {
 
 CommandManager::CommandManager() : m_commandStacks(kStackCount) {}
@@ -14,6 +16,15 @@ CommandStack* CommandManager::commandStack() {
     return commandStack(scene->isSeparateHistory() ? scene->renderMode() : 0);
 }
 
+CommandStack* CommandManager::recordingStack() {
+    return m_modelHistoryHolds > 0 ? commandStack(RM_MODEL_EDIT) : commandStack();
+}
+
+void CommandManager::holdModelHistory(bool hold) {
+    m_modelHistoryHolds += hold ? 1 : -1;
+    assert(m_modelHistoryHolds >= 0 && "a hold released once more than taken");
+}
+
 CommandStack* CommandManager::commandStack(int renderMode) {
     if (renderMode < 0 || renderMode >= kStackCount) {
         return &m_commandStacks[0];
@@ -22,7 +33,7 @@ CommandStack* CommandManager::commandStack(int renderMode) {
 }
 
 bool CommandManager::callCommand(Command* command, bool start) {
-    return commandStack()->callCommand(command, start);
+    return recordingStack()->callCommand(command, start);
 }
 
 bool CommandManager::undo() {
@@ -46,11 +57,11 @@ void CommandManager::clearCommand() {
 }
 
 const Command* CommandManager::undoStep(size_t fromTop) {
-    return commandStack()->undoStep(fromTop);
+    return recordingStack()->undoStep(fromTop);
 }
 
 bool CommandManager::joinSince(const Command* first) {
-    return commandStack()->joinSince(first);
+    return recordingStack()->joinSince(first);
 }
 
 void CommandManager::clearAllCommand() {

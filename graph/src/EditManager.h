@@ -88,6 +88,13 @@ public:
     // single step (false when it is not on the undo list).
     virtual const Command* undoStep(int fromTop) = 0;
     virtual bool joinUndoSteps(const Command* first) = 0;
+    // While held (holds nest), the edits are recorded, and undoStep and
+    // joinUndoSteps work, on the model-editing history whatever the render
+    // mode: models that enter the document while a support or prime-tower
+    // phase shows (a load, the parts of a split) are the document's steps,
+    // and the phase's history ends with it. Undo and redo stay with the
+    // current history.
+    virtual void holdModelHistory(bool hold) = 0;
 
     // Read-outs of the picked models; the two with outputs answer the number
     // of picked models.

@@ -581,6 +581,10 @@ bool EditManagerImpl::joinUndoSteps(const Command* first) {
     return commands()->joinSince(first);
 }
 
+void EditManagerImpl::holdModelHistory(bool hold) {
+    commands()->holdModelHistory(hold);
+}
+
 bool EditManagerImpl::redo() {
     return historyStep(&CommandManager::redo);
 }

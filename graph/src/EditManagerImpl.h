@@ -81,6 +81,7 @@ public:
     bool undo() override;
     const Command* undoStep(int fromTop) override;
     bool joinUndoSteps(const Command* first) override;
+    void holdModelHistory(bool hold) override;
     bool redo() override;
 
     int getPickedModelCount() override;

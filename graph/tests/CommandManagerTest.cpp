@@ -186,6 +186,43 @@ TEST_F(CommandManagerTest, EachRenderModeHasItsOwnHistory) {
     }
 }
 
+// A held model-editing history takes the steps recorded in support editing,
+// names and joins them there, and leaves undo and redo to the phase's own
+// history; holds nest, and once the last is released the phase's history
+// records again.
+TEST_F(CommandManagerTest, AHeldModelHistoryRecordsWhateverModeShows) {
+    auto* scene = graph::Singleton<graph::Scene>::instance();
+    auto* manager = graph::Singleton<CommandManager>::instance();
+    CommandStack* models = manager->commandStack(graph::RM_MODEL_EDIT);
+    CommandStack* phase = manager->commandStack(graph::RM_SUPPORT_EDIT);
+    manager->callCommand(new LoggedCommand(journal, 'm'), true);
+    scene->setRenderMode(graph::RM_SUPPORT_EDIT, true);
+    manager->callCommand(new LoggedCommand(journal, 's'), true);
+
+    manager->holdModelHistory(true);
+    manager->callCommand(new LoggedCommand(journal, 'a'), true);
+    const graph::Command* added = manager->undoStep(0);
+    manager->holdModelHistory(true);
+    manager->callCommand(new LoggedCommand(journal, 'b'), true);
+    manager->holdModelHistory(false);
+    EXPECT_EQ(models->undoStep(1), added);
+    EXPECT_TRUE(manager->joinSince(added));
+    EXPECT_EQ(2u, models->undoCount()) << "'m' and the joined 'a' and 'b'";
+    EXPECT_EQ(1u, phase->undoCount());
+    ASSERT_TRUE(manager->undo());
+    EXPECT_EQ("sm ss sa sb cs ", journal.log) << "undo stays with the phase";
+    manager->holdModelHistory(false);
+
+    manager->callCommand(new LoggedCommand(journal, 't'), true);
+    EXPECT_EQ(1u, phase->undoCount());
+    EXPECT_EQ(2u, models->undoCount());
+    scene->setRenderMode(graph::RM_MODEL_EDIT, true);
+    journal.log.clear();
+    ASSERT_TRUE(manager->undo());
+    EXPECT_EQ("cb ca ", journal.log) << "one step";
+    manager->clearAllCommand();
+}
+
 TEST_F(CommandManagerTest, ALongHistoryKeepsEveryStep) {
     Journal quiet;
     CommandStack stack;

@@ -271,12 +271,15 @@ int GraphMgr::generateSupport(const Models& models, const support::SupportParam&
 // --- Result slots (GUI thread) ----------------------------------------------
 
 void GraphMgr::onLoadModel(graph::ModelPtrs idList, graph::ExtruderType extruder, bool atRunEnd) {
-    if (atRunEnd) {
-        m_editMgr->addModel(idList, extruder, false);
-        m_runLoaded.insert(m_runLoaded.end(), idList.begin(), idList.end());
-    } else {
-        m_sceneMgr->clearPickedModels();
-        m_editMgr->addModel(idList, extruder, true);
+    {
+        const ModelHistoryScope document;
+        if (atRunEnd) {
+            m_editMgr->addModel(idList, extruder, false);
+            m_runLoaded.insert(m_runLoaded.end(), idList.begin(), idList.end());
+        } else {
+            m_sceneMgr->clearPickedModels();
+            m_editMgr->addModel(idList, extruder, true);
+        }
     }
     emit modelCntChanged();
     if (!atRunEnd) {
@@ -320,7 +323,10 @@ void GraphMgr::onProjectSaved(QString path) {
 }
 
 void GraphMgr::replaceByParts(const graph::ModelPtrs& idList, const graph::ModelPtrs& retList) {
-    m_editMgr->replaceModel(retList, idList);
+    {
+        const ModelHistoryScope document;
+        m_editMgr->replaceModel(retList, idList);
+    }
     m_sceneMgr->clearPickedModels();
     emit modelCntChanged();
     emit pickedModelChanged();

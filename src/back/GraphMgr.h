@@ -266,6 +266,20 @@ public:
     // one step: a load's models, their leveling and their placing undo as one.
     const graph::Command* undoStep(int fromTop);
     bool joinUndoSteps(const graph::Command* first);
+    // Records the edits made while it lives on the model-editing history,
+    // and gives the two calls above that history, whatever panel shows:
+    // models that come into the document with a task's result (a load's
+    // files, a split's parts), their places and the joining of their steps
+    // belong to the document. The Supports panel's own history ends when the
+    // panel closes and would take them with it. Undo and redo, and whether
+    // the window offers them, stay with the panel's history.
+    class ModelHistoryScope {
+    public:
+        ModelHistoryScope();
+        ~ModelHistoryScope();
+        ModelHistoryScope(const ModelHistoryScope&) = delete;
+        ModelHistoryScope& operator=(const ModelHistoryScope&) = delete;
+    };
 
     // --- Queries (no signals) -----------------------------------------------
     // True while a task that reads the document runs (or waits to run) on

@@ -1044,6 +1044,14 @@ const graph::Command* GraphMgr::undoStep(int fromTop) {
     return m_editMgr->undoStep(fromTop);
 }
 
+GraphMgr::ModelHistoryScope::ModelHistoryScope() {
+    GraphMgr::instance()->m_editMgr->holdModelHistory(true);
+}
+
+GraphMgr::ModelHistoryScope::~ModelHistoryScope() {
+    GraphMgr::instance()->m_editMgr->holdModelHistory(false);
+}
+
 bool GraphMgr::joinUndoSteps(const graph::Command* first) {
     // Joining changes no model: it is no edit, and a task reading the
     // document meanwhile never reads the history.

@@ -253,7 +253,9 @@ bool LoadDlgMgr::startLoad(const QStringList& fileList) {
 // --- After a load -----------------------------------------------------------
 
 void LoadDlgMgr::onModelLoaded(graph::ModelPtrs idList) {
-    // The facade has just added the models: the newest step is theirs.
+    // The facade has just added the models: the newest step of the models'
+    // history is theirs, also while the Supports panel shows its own.
+    const GraphMgr::ModelHistoryScope document;
     Arrival arrival;
     arrival.added = idList.empty() ? nullptr : GraphMgr::instance()->undoStep(0);
     arrival.models = std::move(idList);
@@ -309,6 +311,9 @@ void LoadDlgMgr::takeLoaded() {
 
 bool LoadDlgMgr::place(const Arrival& arrival) {
     GraphMgr* graph = GraphMgr::instance();
+    // Turned, placed and joined where the models came in, whatever panel the
+    // user opened since.
+    const GraphMgr::ModelHistoryScope document;
     const graph::ModelPtrs& models = arrival.models;
     bool offer = false;
     if (ConfigMgr::instance()->autoLayout) {
@@ -373,10 +378,11 @@ void LoadDlgMgr::ask(const Question& question) {
     if (question.offerPlatform && !ConfigMgr::instance()->autoLayout &&
         !graph->isModelListPosFitPlatform(idList) && graph->isModelListFitMachine(idList) &&
         MsgBox::question(parent, text(TextId::TitleInformation),
-                         text(TextId::MsgModelOffPlatformPut)) == QMessageBox::Yes &&
-        graph->centerAndPlatformModelList(idList, true)) {
+                         text(TextId::MsgModelOffPlatformPut)) == QMessageBox::Yes) {
         // Put on the plate as part of the load, when nothing came between.
-        if (question.step && graph->undoStep(1) == question.step) {
+        const GraphMgr::ModelHistoryScope document;
+        if (graph->centerAndPlatformModelList(idList, true) && question.step &&
+            graph->undoStep(1) == question.step) {
             graph->joinUndoSteps(question.step);
         }
     }
@@ -407,6 +413,7 @@ void LoadDlgMgr::ask(const Question& question) {
     if (answer == 0) {
         startRepair(defective);
     } else if (answer == 1) {
+        const GraphMgr::ModelHistoryScope document;
         graph->deleteModelList(idList);
     }
 }

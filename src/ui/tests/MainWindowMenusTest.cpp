@@ -42,6 +42,7 @@
 #include "support/HeldSlicer.h"
 #include "support/MenuRoad.h"
 #include "support/SecondPress.h"
+#include "support/TStl.h"
 #include "support/TaskRecorder.h"
 #include "support/TestLanguage.h"
 #include "support/UiTestApp.h"
@@ -647,6 +648,87 @@ TEST(MainWindowMenus, SupportsAndWipingTowerEnterTheirEditing) {
         settle();
         EXPECT_EQ(UiStateMgr::instance()->uiMode(), UiModeModel) << row.text;
         EXPECT_FALSE(row.panel->isVisible()) << row.text;
+    }
+}
+
+// Edit > "Supports" chosen while a load of several files runs, once its first
+// file's models are in: the load stays one step of the models' history,
+// whether "Back" comes before its last file or after the load. One Undo takes
+// back every model the load brought and leaves those that stood before; one
+// Redo brings the load back.
+TEST(MainWindowMenus, ALoadStaysOneUndoStepWhenSupportsAreOpenedDuringIt) {
+    MainWindow* w = window();
+    QTemporaryDir dir;
+    const QString t = dir.filePath(QStringLiteral("t.stl"));
+    ASSERT_TRUE(writeTStl(t));
+    const auto plate = [] {
+        GraphMgr::Models all;
+        facade()->getModelList(all);
+        return all;
+    };
+    const auto names = [](const GraphMgr::Models& models) {
+        QStringList list;
+        for (const auto& model : models) {
+            list << facade()->getModelName(model);
+        }
+        return list.join(", ").toStdString();
+    };
+    QAction* supports = entry(w->editMenu(), "Supports");
+    QPushButton* back = w->overlayMenu()->supportDlg()->backButton();
+    struct Case {
+        const char* name;
+        int backAtFile; // the file whose arrival "Back" follows; 0: after the load
+    };
+    const Case cases[] = {{"Back after the load", 0}, {"Back before the last file", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiStateMgr::instance()->setUiMode(UiModeModel, nullptr);
+        facade()->newProj();
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(facade()->loadModel(cubeFile(), graph::ET_RIGHT, nullptr, nullptr), 0);
+        }
+        settle();
+        const GraphMgr::Models before = plate();
+        ASSERT_EQ(before.size(), 3u);
+
+        int arrivals = 0;
+        bool opened = false;
+        QObject context;
+        // The files' models come in one by one, in order: the panel opens
+        // after the first file's, before the later ones'.
+        QObject::connect(facade(), &GraphMgr::modelLoaded, &context, [&](const graph::ModelPtrs&) {
+            ++arrivals;
+            if (arrivals == 1) {
+                EXPECT_TRUE(supports->isEnabled());
+                supports->trigger();
+                opened = UiStateMgr::instance()->uiMode() == UiModeSupport;
+            } else if (arrivals == c.backAtFile) {
+                back->click();
+            }
+        });
+        BoxScript script({BoxScript::click("OK")});
+        ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(QStringList{t, cubeFile(), t}));
+        ASSERT_TRUE(qxtest::waitFor([&] { return arrivals == 3 && !TaskMgr::instance()->isBusy(); },
+                                    30000));
+        settle();
+        EXPECT_TRUE(script.seen.empty()) << script.seen.front().text.toStdString();
+        ASSERT_TRUE(opened) << "the Supports panel was not opened during the load";
+        if (UiStateMgr::instance()->uiMode() == UiModeSupport) {
+            back->click();
+            settle();
+        }
+        ASSERT_EQ(UiStateMgr::instance()->uiMode(), UiModeModel);
+        const GraphMgr::Models loaded = plate();
+        ASSERT_EQ(loaded.size(), 6u);
+
+        press(w, Qt::Key_Z, Qt::ControlModifier);
+        settle();
+        EXPECT_TRUE(plate() == before)
+            << "one Undo takes back the whole load and nothing else, left: " << names(plate());
+        EXPECT_TRUE(entry(w->editMenu(), "Undo")->isEnabled()) << "the earlier models' steps";
+        press(w, Qt::Key_Y, Qt::ControlModifier);
+        settle();
+        EXPECT_TRUE(plate() == loaded) << "one Redo brings the load back: " << names(plate());
     }
 }
 

@@ -181,8 +181,10 @@ void MainContextMenu::onModelSplited(graph::ModelPtrs desModels, graph::ModelPtr
                             TextMgr::get(TextId::MsgModelCannotSplit));
         return;
     }
-    // The parts' arrangement is part of the split: one undo takes back both.
+    // The parts' arrangement is part of the split: one undo takes back both,
+    // on the models' history also when the Supports panel opened meanwhile.
     GraphMgr* graph = GraphMgr::instance();
+    const GraphMgr::ModelHistoryScope document;
     const graph::Command* split = graph->undoStep(0);
     graph->layoutModel(kSplitLayoutSpacing);
     if (split && graph->undoStep(1) == split) {
