@@ -701,8 +701,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     // The window's key of an entry a running task greys (the start greyed it
     // a moment before the key) is not dropped: its command is held for the
     // task, with the busy box, as a key pressed a moment earlier would be.
-    // A grey entry's key reaches the window as a plain key press.
-    const bool busy = TaskMgr::instance()->isBusy() || MultiSendMgr::instance()->isBusy();
+    // A grey entry's key reaches the window as a plain key press. A task
+    // that has ended on its thread, whose end has not reached the window yet,
+    // still runs for the window: its entries are still grey.
+    const bool busy = TaskMgr::instance()->isBusy() || CommandRefusal::resultOnItsWay() ||
+                      MultiSendMgr::instance()->isBusy();
     const int keys = int(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
                                                Qt::AltModifier | Qt::MetaModifier)) |
                      event->key();

@@ -78,6 +78,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <string>
 
 // The window is the program's one; the tests share it.
 
@@ -1271,25 +1272,45 @@ TEST(MainWindowMenus, APlateCommandHeldWhileALoadBringsModelsIsGivenUpAloud) {
 // The same keys once the start has greyed their entries (a key pressed a
 // moment after "abort slicing"): the key is not dropped but held in the same
 // way, and carried out on the models picked at the key once the task ends.
+// So is a key a busy window handles after the task has ended on its thread,
+// before that end has reached the window: the entries are still grey, and the
+// command runs once the end is in, without a box.
 TEST(MainWindowMenus, AKeyOfAnEntryATaskGreyedIsHeldForTheTask) {
     MainWindow* w = window();
     struct Key {
         const char* entry;
         Qt::Key key;
         int modelsAfter;
+        bool taskEndedOnItsThread;
     };
-    for (const Key& k : {Key{"Delete", Qt::Key_Backspace, 1}, Key{"Duplicate", Qt::Key_V, 3}}) {
-        SCOPED_TRACE(k.entry);
+    for (const Key& k :
+         {Key{"Delete", Qt::Key_Backspace, 1, false}, Key{"Duplicate", Qt::Key_V, 3, false},
+          Key{"Delete", Qt::Key_Backspace, 1, true}, Key{"Duplicate", Qt::Key_V, 3, true}}) {
+        SCOPED_TRACE(std::string(k.entry) +
+                     (k.taskEndedOnItsThread ? ", the task's end on its way" : ""));
         document(2);
         ReadingTask task;
         ASSERT_TRUE(TaskMgr::instance()->doTask(&task));
         ASSERT_TRUE(qxtest::waitFor([&] { return !entry(w->editMenu(), k.entry)->isEnabled(); }));
-        const Box box = boxOf([&] { press(w, k.key, Qt::ControlModifier); });
-        EXPECT_TRUE(box.shown) << "the key was dropped without a word";
-        EXPECT_EQ(box.text, "Last task is in progress, pending...");
-        EXPECT_EQ(facade()->getModelCnt(), 2);
-        task.open = true;
-        EXPECT_TRUE(qxtest::waitFor([&] { return facade()->getModelCnt() == k.modelsAfter; }));
+        if (k.taskEndedOnItsThread) {
+            // The window takes nothing in while the task runs to its end.
+            task.open = true;
+            QElapsedTimer running;
+            running.start();
+            while (TaskMgr::instance()->isBusy() && running.elapsed() < 60000) {
+                QThread::msleep(2);
+            }
+            ASSERT_FALSE(TaskMgr::instance()->isBusy()) << "the task did not end";
+            press(w, k.key, Qt::ControlModifier);
+        } else {
+            const Box box = boxOf([&] { press(w, k.key, Qt::ControlModifier); });
+            EXPECT_TRUE(box.shown) << "the key was dropped without a word";
+            EXPECT_EQ(box.text, "Last task is in progress, pending...");
+            EXPECT_EQ(facade()->getModelCnt(), 2);
+            task.open = true;
+        }
+        EXPECT_TRUE(qxtest::waitFor([&] { return facade()->getModelCnt() == k.modelsAfter; }))
+            << "the key was dropped";
         settle();
     }
 }
