@@ -74,6 +74,9 @@ private:
                     m_seenAt = QX11Info::getTimestamp();
                     m_seen = true;
                     m_box->setProperty(MsgBox::kSeenAtProperty, qulonglong(m_seenAt));
+                    // From here on the keys answer it.
+                    qxmesh::logAt(qxmesh::LogLevel::Info, "MsgBox: \"%s\" is on the screen\n",
+                                  qPrintable(m_box->windowTitle()));
                 });
             }
             break;

@@ -401,17 +401,26 @@ bool openFileMenu(const Sandbox& run, const QProcess& program, const QString& id
     });
 }
 
+QStringList logLines(const Sandbox& run);
+
 // File > Quit, answering the save question with No; whether the menu and the
 // question came. Each key waits for the window meant to take it: keys sent
 // before the menu is open or the question has the focus go elsewhere.
 bool quit(const Sandbox& run, const QProcess& program, const QString& id) {
+    // A box takes no key pressed before its first picture was on the
+    // screen, which its log line tells.
+    const auto onScreen = [&run] {
+        return logLines(run).filter("MsgBox: \"Information\" is on the screen").size();
+    };
+    const int before = onScreen();
     const bool menu = openFileMenu(run, program, id);
     run.tool("xdotool", {"key", "Up", "Return"}); // the last entry: Quit
     // The save question: Yes has the focus, the next button is No.
     QString question;
     const bool asked = waitUntil([&] {
         question = run.tool("xdotool", {"search", "--onlyvisible", "--name", "^Information$"});
-        return !question.isEmpty() && run.tool("xdotool", {"getwindowfocus"}) == question;
+        return !question.isEmpty() && run.tool("xdotool", {"getwindowfocus"}) == question &&
+               onScreen() > before;
     });
     run.tool("xdotool", {"key", "Tab", "space"});
     return menu && asked;
