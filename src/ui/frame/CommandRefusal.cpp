@@ -310,8 +310,10 @@ public:
             // A modal dialog open now (a question, a file dialog) is the
             // user's business: a command must not open another one over it or
             // change the document under it.
-            if (m_entries.empty() || TaskMgr::instance()->isBusy() || awaitingStop() ||
-                stopOnItsWay() || QApplication::activeModalWidget()) {
+            // A task a held command started counts among those whose stop is
+            // on its way.
+            if (m_entries.empty() || TaskMgr::instance()->isBusy() || stopOnItsWay() ||
+                QApplication::activeModalWidget()) {
                 break;
             }
             const auto next = std::find_if(m_entries.begin(), m_entries.end(),
@@ -577,7 +579,7 @@ bool runWhenIdle(QWidget* parent, const char* key, Chosen chosen, std::function<
         return false;
     }
     const bool busy = !PendingCommands::idle(otherWork);
-    const bool idle = !busy && !pending.awaitingStop() && !pending.stopOnItsWay();
+    const bool idle = !busy && !pending.stopOnItsWay();
     // Commands keep their order: one that came later does not overtake those
     // that wait.
     if (idle && pending.empty()) {
